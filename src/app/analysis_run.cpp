@@ -1,0 +1,129 @@
+// The analysis run and the portfolio navigation.
+#include "app/analysis_run.h"
+
+#include <algorithm>
+
+#include "app/portfolio_entry.h"
+#include "app/reader_dispatch.h"
+#include "engine/engine.h"
+#include "portfolio/export_series.h"
+
+namespace tide {
+namespace {
+
+enum class RunKind { FileList, MasterList, PortfolioList, PortfolioEntry };
+
+// Marks the run in progress for its duration, so that a command arriving
+// during one of its yields is ignored instead of starting a run inside it.
+class RunGuard {
+ public:
+  explicit RunGuard(ShellState& shell) : shell_(shell) { shell_.RunInProgress = true; }
+  ~RunGuard() { shell_.RunInProgress = false; }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+
+ private:
+  ShellState& shell_;
+};
+
+ReaderTests TestsFor(RunKind kind) {
+  switch (kind) {
+    case RunKind::FileList: return ReaderTests::FileList;
+    case RunKind::MasterList: return ReaderTests::MasterList;
+    default: return ReaderTests::All;
+  }
+}
+
+// The portfolio line a portfolio run analyses, or nothing when the index is
+// outside the list.
+const std::string* EntryFor(const ShellState& shell, RunKind kind) {
+  const int index = kind == RunKind::PortfolioList ? shell.PortfolioListSelected : shell.PortfolioIndex;
+  if (index < 0 || index >= static_cast<int>(shell.PortfolioRecords.size())) return nullptr;
+  return &shell.PortfolioRecords[static_cast<std::size_t>(index)];
+}
+
+std::string TitleName(const ShellState& shell, RunKind kind) {
+  if (kind != RunKind::MasterList) return shell.SecurityName;
+  const int selected = shell.MasterListSelected;
+  if (selected < 0 || selected >= static_cast<int>(shell.MasterListItems.size())) return "";
+  return shell.MasterListItems[static_cast<std::size_t>(selected)];
+}
+
+void Run(AppState& app, Ui& ui, RunKind kind) {
+  if (app.shell.RunInProgress) return;
+  RunGuard guard(app.shell);
+  const bool portfolio = kind == RunKind::PortfolioList || kind == RunKind::PortfolioEntry;
+  const bool mayExport = kind != RunKind::PortfolioEntry;
+
+  // Data files are read whole and closed by the readers: none is left open here.
+  ui.SetVisible(Control::FilePanel, false);
+  ui.SetCursor(Cursor::Busy);
+  if (mayExport) ui.YieldToEvents();
+
+  std::string exportName;
+  if (mayExport && app.settings.SaveToFile == 1) {
+    exportName = ChooseExportFile(ui);
+    if (exportName.empty()) {
+      app.settings.SaveToFile = 0;
+      ui.SetChecked(Control::SaveToFileBox, false);
+    }
+  }
+
+  if (portfolio) {
+    // An entry without its "***" marker names no directory or security: skip it.
+    const std::string* entry = EntryFor(app.shell, kind);
+    if (entry == nullptr || !UnpackPortfolioEntry(app.shell, *entry)) {
+      ui.SetCursor(Cursor::Default);
+      return;
+    }
+  }
+  CallMatchingReaders(app, ui, TestsFor(kind), portfolio);
+
+  if (kind == RunKind::MasterList) {
+    ui.SetVisible(Control::FilePanel, false);
+    ui.SetVisible(Control::MasterList, false);
+    ui.SetVisible(Control::FileList, true);
+  }
+  if (kind == RunKind::PortfolioList) ui.YieldToEvents();
+  AnalyzeBars(app.store);
+  SimulateTrades(app.store);
+  if (kind == RunKind::PortfolioList) ui.YieldToEvents();
+  if (app.charts != nullptr) app.charts->RedrawCharts();
+  ui.SetWindowTitle(RunTitle(TitleName(app.shell, kind)));
+
+  if (mayExport && app.settings.SaveToFile == 1 && !exportName.empty()) ExportSeries(app.store, exportName, ui);
+  ui.SetCursor(Cursor::Default);
+}
+
+enum class Step { First, Next, Previous };
+
+void Navigate(AppState& app, Ui& ui, Step step) {
+  ShellState& shell = app.shell;
+  const int count = static_cast<int>(shell.PortfolioRecords.size());
+  if (count == 0 || shell.RunInProgress) return;
+  // A cursor left past the end by a deletion counts as the last entry.
+  int cursor = std::min(shell.PortfolioRecordsSelected, count - 1);
+  switch (step) {
+    case Step::First: cursor = 0; break;
+    case Step::Next: cursor = cursor + 1 > count - 1 ? 0 : cursor + 1; break;
+    case Step::Previous: cursor = cursor - 1 < 0 ? count - 1 : cursor - 1; break;
+  }
+  shell.PortfolioRecordsSelected = cursor;
+  shell.PortfolioIndex = static_cast<std::int16_t>(cursor);
+  RunPortfolioEntry(app, ui);
+}
+
+}  // namespace
+
+void RunFromFileList(AppState& app, Ui& ui) { Run(app, ui, RunKind::FileList); }
+void RunFromMasterList(AppState& app, Ui& ui) { Run(app, ui, RunKind::MasterList); }
+void RunFromPortfolioList(AppState& app, Ui& ui) { Run(app, ui, RunKind::PortfolioList); }
+void RunPortfolioEntry(AppState& app, Ui& ui) { Run(app, ui, RunKind::PortfolioEntry); }
+
+void FirstFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::First); }
+void NextFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Next); }
+void PreviousFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Previous); }
+
+std::string RunTitle(const std::string& name) { return kApplicationTitle + std::string(32, ' ') + name; }
+
+}  // namespace tide

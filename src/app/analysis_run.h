@@ -1,0 +1,30 @@
+// The analysis run: load the current security, analyse it, simulate the trades,
+// redraw, title the window and, when asked for, export. And the portfolio
+// navigation that leads to it.
+#pragma once
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kApplicationTitle = "TIDE98";
+
+// A double-click in the file list: DataType, DataPath and SecurityName are set.
+void RunFromFileList(AppState& app, Ui& ui);
+// A double-click in the master list: the single click before it chose the entry.
+void RunFromMasterList(AppState& app, Ui& ui);
+// A double-click in the portfolio list: the entry selected in PortfolioList.
+void RunFromPortfolioList(AppState& app, Ui& ui);
+// The entry PortfolioIndex, for navigation: never asks for or writes an export.
+void RunPortfolioEntry(AppState& app, Ui& ui);
+
+// "First File", "Next File", "Previous File": move the navigation cursor (with
+// wrap-around) and run that entry. Nothing happens with an empty portfolio.
+void FirstFile(AppState& app, Ui& ui);
+void NextFile(AppState& app, Ui& ui);
+void PreviousFile(AppState& app, Ui& ui);
+
+// "TIDE98", 32 blanks and the security's name.
+std::string RunTitle(const std::string& name);
+
+}  // namespace tide

@@ -1,0 +1,59 @@
+// The process-wide state: the analysis store, the settings and the shell globals.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "app/ui.h"
+#include "engine/analysis_store.h"
+
+namespace tide {
+
+constexpr int kDataTypeLength = 15;
+
+// The shell globals that locate the current security and drive the runs.
+struct ShellState {
+  std::string DataType = std::string(kDataTypeLength, ' ');  // always 15 characters
+  std::string DataPath;
+  std::string SecurityName;
+  std::int16_t DataFileNumber = 0;
+  std::int16_t RecordLength = 0;
+  double CsiPriceCode = 0;
+  std::int16_t PortfolioIndex = -1;
+
+  // The portfolio: visible names and hidden entry lines, in the same order.
+  std::vector<std::string> PortfolioList;
+  std::vector<std::string> PortfolioRecords;
+  int PortfolioRecordsSelected = -1;  // the navigation cursor
+  int PortfolioListSelected = -1;     // what a double-click or "Delete File" acts on
+
+  // MasterList lines as shown, with the numbers each line selects.
+  std::vector<std::string> MasterListItems;
+  std::vector<std::int16_t> MasterFileNumbers;
+  std::vector<std::int16_t> MasterRecordLengths;
+  std::vector<double> MasterPriceCodes;
+  int MasterListSelected = -1;
+
+  // Set while an analysis run is under way: commands that arrive during its
+  // yields are ignored rather than starting a second run inside the first.
+  bool RunInProgress = false;
+};
+
+struct AppState {
+  std::unique_ptr<AnalysisStore> storage = std::make_unique<AnalysisStore>();
+  AnalysisStore& store = *storage;
+  Settings settings;
+  ShellState shell;
+  ChartLayer* charts = nullptr;  // none while headless
+
+  AppState() = default;
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+};
+
+// Pads or cuts a data type name to exactly 15 characters.
+std::string DataTypeField(std::string_view name);
+
+}  // namespace tide

@@ -1,0 +1,125 @@
+// The headless front: tide98 analyze, --help, --version.
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+#include "app/analysis_run.h"
+#include "app/app_state.h"
+#include "app/console_ui.h"
+#include "engine/number_text.h"
+#include "portfolio/export_series.h"
+#include "portfolio/summary_line.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "       tide98 --help | --version\n"
+    "\n"
+    "Loads each SOURCE in turn into one analysis store, analyses it and simulates\n"
+    "the trades, and prints its summary line followed by the stop in force on its\n"
+    "last bar.\n"
+    "\n"
+    "  --fast       Fast Load: analyse only the last 151 bars\n"
+    "  --csv OUT    write the comma-separated export of the last SOURCE to OUT\n"
+    "  --type TYPE  the data type of the sources: ascii (the default)\n"
+    "  --help       show this text\n"
+    "  --version    show the version\n";
+
+struct AnalyzeOptions {
+  bool fast = false;
+  std::string csv;
+  std::string type = "ascii";
+  std::vector<std::string> sources;
+};
+
+// The ASCII extension choice kept in the last three characters of DataType:
+// the file's own extension when it is one of the choices, else all files.
+std::string AsciiExtensionChoice(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  std::string extension = dot == std::string::npos ? "" : fileName.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  for (const char* choice : {"ASC", "CSV", "DAY", "DOC", "PRN", "TXT"})
+    if (extension == choice) return extension;
+  return "*  ";
+}
+
+// Points the shell at a data file as a click in the file list would.
+void SelectFile(ShellState& shell, const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  shell.DataPath = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.type != "ascii") {
+    err << "tide98: unknown data type '" << options.type << "'\n";
+    return 2;
+  }
+  AppState app;
+  ConsoleUi ui(err);
+  app.settings.FastLoad = options.fast ? 1 : 0;
+  app.settings.SaveToFile = 0;  // the command line exports only the last source
+  for (const std::string& source : options.sources) {
+    SelectFile(app.shell, source);
+    app.shell.DataType = DataTypeField("ASCII       " + AsciiExtensionChoice(app.shell.SecurityName));
+    RunFromFileList(app, ui);
+    const AnalysisStore& s = app.store;
+    out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
+  }
+  if (!options.csv.empty()) ExportSeries(app.store, options.csv, ui);
+  return ui.Failed() ? 1 : 0;
+}
+
+int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  AnalyzeOptions options;
+  bool optionsEnded = false;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    const bool hasValue = k + 1 < args.size();
+    if (optionsEnded) {
+      options.sources.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--fast") {
+      options.fast = true;
+    } else if ((arg == "--csv" || arg == "--type") && hasValue) {
+      (arg == "--csv" ? options.csv : options.type) = args[++k];
+    } else if (arg == "--help") {
+      out << kUsage;
+      return 0;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      err << "tide98: unknown or incomplete option '" << arg << "'\n" << kUsage;
+      return 2;
+    } else {
+      options.sources.push_back(arg);
+    }
+  }
+  if (options.sources.empty()) {
+    err << "tide98: analyze needs at least one SOURCE\n" << kUsage;
+    return 2;
+  }
+  return Analyze(options, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? err : out) << kUsage;
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    out << "tide98 " << TIDE_VERSION << '\n';
+    return 0;
+  }
+  if (args[0] == "analyze") return ParseAnalyze(args, out, err);
+  err << "tide98: unknown command '" << args[0] << "'\n" << kUsage;
+  return 2;
+}
+
+}  // namespace tide

@@ -1,0 +1,13 @@
+// The headless front: tide98 analyze, --help, --version.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+// Runs the command in args (without the program name); the exit status.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tide

@@ -1,0 +1,11 @@
+// The program's entry point.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return tide::RunCommandLine(args, std::cout, std::cerr);
+}

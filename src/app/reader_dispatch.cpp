@@ -1,0 +1,63 @@
+// The table of reader tests.
+#include "app/reader_dispatch.h"
+
+#include <string_view>
+
+#include "app/portfolio_entry.h"
+#include "import/ascii_reader.h"
+
+namespace tide {
+namespace {
+
+using Reader = void (*)(AppState&, Ui&);
+
+// Before the CSI reader: file number from the last 3 characters, price code
+// from characters 4 to 6.
+void UnpackCsiNumbers(ShellState& shell) {
+  shell.DataFileNumber = PackedInteger(shell.DataType.substr(12, 3));
+  shell.CsiPriceCode = PackedNumber(shell.DataType.substr(3, 3));
+}
+
+// Before the CompuTrac/MetaStock reader: file number from the last 3
+// characters, record length from characters 10 to 12.
+void UnpackComputracNumbers(ShellState& shell) {
+  shell.DataFileNumber = PackedInteger(shell.DataType.substr(12, 3));
+  shell.RecordLength = PackedInteger(shell.DataType.substr(9, 3));
+}
+
+struct ReaderTest {
+  std::string_view prefix;  // compared with the first prefix.size() characters
+  std::string_view alternative;  // a second prefix of the same length, or empty
+  bool fileList;             // a test the file list performs (else the master list)
+  Reader reader;             // none yet for a type whose reader is not built
+  void (*unpack)(ShellState&);
+};
+
+const ReaderTest kReaderTests[] = {
+    {"ASCII", "", true, ReadAsciiFile, nullptr},
+    {"Ensign", "", true, nullptr, nullptr},
+    {"FutureSource", "", true, nullptr, nullptr},
+    {"Technical Tools", "", true, nullptr, nullptr},
+    {"Worden TC2000  ", "", true, nullptr, nullptr},
+    {"CSI", "", false, nullptr, UnpackCsiNumbers},
+    {"CompuTrac", "MetaStock", false, nullptr, UnpackComputracNumbers},
+};
+
+bool Matches(const ReaderTest& test, std::string_view dataType) {
+  const std::string_view head = dataType.substr(0, test.prefix.size());
+  return head == test.prefix || (!test.alternative.empty() && head == test.alternative);
+}
+
+}  // namespace
+
+void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
+  for (const ReaderTest& test : kReaderTests) {
+    const bool performed = tests == ReaderTests::All || (tests == ReaderTests::FileList) == test.fileList;
+    if (!performed || !Matches(test, app.shell.DataType)) continue;
+    if (unpackNumbers && test.unpack != nullptr) test.unpack(app.shell);
+    if (test.reader != nullptr) test.reader(app, ui);
+  }
+  ClampBarBounds(app.store);
+}
+
+}  // namespace tide

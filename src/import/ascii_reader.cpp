@@ -1,0 +1,142 @@
+// The ASCII reader: a text file of lines ended by CR LF or a lone CR, four
+// lines that are never data, then date, open, high, low and close per line.
+#include "import/ascii_reader.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/rounding.h"
+#include "import/reader_contract.h"
+#include "import/text_number.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+
+const char* const kAsciiWarningText =
+    "There has been a problem reading your ASCII data file.  Please insure your file contains only "
+    "numbers (no characters) and has at least 5 columns.  The first 5 columns must be in precisely "
+    "the following order: Date, Open, High, Low, & Close.  Please insure there are no empty lines "
+    "and no formatting (page breaks, etc.).";
+
+namespace {
+
+constexpr int kFirstAsciiBar = 5;
+
+// Lines end at a CR, which swallows one LF right after it; a lone LF is an
+// ordinary character of the line.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view bytes) : bytes_(bytes) {}
+
+  // The next line, or false at the end of the file.
+  bool Next(std::string_view& line) {
+    if (pos_ >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find('\r', pos_);
+    if (end == std::string_view::npos) {
+      line = bytes_.substr(pos_);
+      pos_ = bytes_.size();
+      return true;
+    }
+    line = bytes_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Any character below "." separates fields: blank, tab, comma, "-", controls.
+bool IsSeparator(char c) { return static_cast<unsigned char>(c) < 46; }
+
+class FieldCursor {
+ public:
+  explicit FieldCursor(std::string_view line) : line_(line) {}
+
+  // Skips separators; false when the line runs out before the next field.
+  bool SkipSeparators() {
+    while (pos_ < line_.size() && IsSeparator(line_[pos_])) ++pos_;
+    return pos_ < line_.size();
+  }
+
+  std::string_view Field() {
+    const std::size_t start = pos_;
+    while (pos_ < line_.size() && !IsSeparator(line_[pos_])) ++pos_;
+    return line_.substr(start, pos_ - start);
+  }
+
+ private:
+  std::string_view line_;
+  std::size_t pos_ = 0;
+};
+
+Single FieldValue(std::string_view field) { return static_cast<Single>(LeadingNumber(field)); }
+
+// The date keeps its digits as they stand, only "/" and ":" are dropped:
+// 12/31/97 gives 123197.
+Single DateValue(std::string_view field) {
+  std::string kept;
+  for (char c : field)
+    if (c != '/' && c != ':') kept += c;
+  return FieldValue(kept);
+}
+
+// Parses one data line into bar i; false when it has fewer than five fields.
+bool ParseBarLine(std::string_view line, AnalysisStore& s, int i) {
+  FieldCursor cursor(line);
+  if (!cursor.SkipSeparators()) return false;
+  s.BarDate[i] = DateValue(cursor.Field());
+  Single* prices[] = {&s.BarOpen[i], &s.BarHigh[i], &s.BarLow[i]};
+  for (Single* price : prices) {
+    if (!cursor.SkipSeparators()) return false;
+    *price = FieldValue(cursor.Field());
+  }
+  SubstituteOpen(s, i);
+  if (!cursor.SkipSeparators()) return false;
+  s.BarClose[i] = FieldValue(cursor.Field());
+  return true;
+}
+
+// The number of non-empty lines before the first empty one or the end.
+int CountLines(std::string_view bytes) {
+  TextLines lines(bytes);
+  std::string_view line;
+  int count = 0;
+  while (lines.Next(line) && !line.empty()) ++count;
+  return count;
+}
+
+bool LoadAsciiBars(std::string_view bytes, AppState& app) {
+  AnalysisStore& s = app.store;
+  s.LastBar = SaturateToInteger(CountLines(bytes));
+  TextLines lines(bytes);
+  std::string_view line;
+  for (int skipped = 1; skipped <= 4; ++skipped)
+    if (!lines.Next(line)) return false;
+  ApplyFastLoad(s, app.settings, kFirstAsciiBar);
+  for (int skipped = kFirstAsciiBar; skipped < s.FirstBar; ++skipped)
+    if (!lines.Next(line)) return false;
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
+    // More data lines than the store holds: refused before anything lands past it.
+    if (i > kMaxBar) return false;
+    if (!lines.Next(line) || !ParseBarLine(line, s, i)) return false;
+  }
+  SetViewBounds(s);
+  RescaleSmallPrices(s, kFirstAsciiBar);
+  return true;
+}
+
+}  // namespace
+
+void ReadAsciiFile(AppState& app, Ui& ui) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (bytes && LoadAsciiBars(*bytes, app)) return;
+  ui.ShowMessage(kAsciiWarningText, kAsciiWarningTitle);
+  app.shell.SecurityName.clear();
+  ui.SetCursor(Cursor::Arrow);
+}
+
+}  // namespace tide

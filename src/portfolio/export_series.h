@@ -1,0 +1,32 @@
+// The comma-separated export of the analysed bars.
+#pragma once
+
+#include <string>
+
+#include "app/ui.h"
+#include "engine/analysis_store.h"
+
+namespace tide {
+
+constexpr const char* kExportTitle = "TIDE98";
+constexpr const char* kExportWarningTitle = "Export File Warning";
+
+// The default answer: TIDEDATA.TXT in the user's home folder, this platform's
+// counterpart of the root of drive C.
+std::string DefaultExportName();
+
+// Asks for the export file's name; the empty text on Cancel.
+std::string ChooseExportFile(Ui& ui);
+
+// The file's text: the header and one line per bar FirstBar..LastBar, each
+// number in the standard text followed by a blank, lines ended by CR LF.
+std::string ExportText(const AnalysisStore& s);
+
+// Writes ExportText to fileName, replacing the whole file. A name that cannot
+// be written is reported in a message box and the export is skipped.
+void ExportSeries(const AnalysisStore& s, const std::string& fileName, Ui& ui);
+
+// The text of the message for a file that cannot be written.
+std::string ExportFailureText(const std::string& fileName);
+
+}  // namespace tide

@@ -1,0 +1,16 @@
+// One security's line of the unattended portfolio summary.
+#pragma once
+
+#include <string>
+
+#include "engine/analysis_store.h"
+
+namespace tide {
+
+// Columns 1..103: name, date and prices of bar LastDataBar, then cycle, phase,
+// mode, trend and sinewave of bar LastBar, each state with its change mark.
+// A text that is empty when the averages (or the sines) are equal moves the
+// rest of the line left, as it always has.
+std::string SummaryLine(const AnalysisStore& s, const std::string& securityName);
+
+}  // namespace tide
