@@ -1,13 +1,12 @@
 // The headless front: tide98 analyze, --help, --version.
 #include "app/command_line.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ostream>
 
 #include "app/analysis_run.h"
 #include "app/app_state.h"
 #include "app/console_ui.h"
+#include "app/data_source.h"
 #include "engine/number_text.h"
 #include "portfolio/export_series.h"
 #include "portfolio/summary_line.h"
@@ -25,54 +24,47 @@ constexpr const char* kUsage =
     "\n"
     "  --fast       Fast Load: analyse only the last 151 bars\n"
     "  --csv OUT    write the comma-separated export of the last SOURCE to OUT\n"
-    "  --type TYPE  the data type of the sources: ascii (the default)\n"
+    "  --type TYPE  the data type of every SOURCE; without it the type follows\n"
+    "               each SOURCE's name (see README.md)\n"
     "  --help       show this text\n"
     "  --version    show the version\n";
 
 struct AnalyzeOptions {
   bool fast = false;
   std::string csv;
-  std::string type = "ascii";
+  std::string type;  // empty: by each source's name
   std::vector<std::string> sources;
 };
 
-// The ASCII extension choice kept in the last three characters of DataType:
-// the file's own extension when it is one of the choices, else all files.
-std::string AsciiExtensionChoice(const std::string& fileName) {
-  const std::size_t dot = fileName.rfind('.');
-  std::string extension = dot == std::string::npos ? "" : fileName.substr(dot + 1);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  for (const char* choice : {"ASC", "CSV", "DAY", "DOC", "PRN", "TXT"})
-    if (extension == choice) return extension;
-  return "*  ";
-}
-
-// Points the shell at a data file as a click in the file list would.
-void SelectFile(ShellState& shell, const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  shell.DataPath = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.type != "ascii") {
-    err << "tide98: unknown data type '" << options.type << "'\n";
+  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  if (!options.type.empty() && forcedType == nullptr) {
+    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
     return 2;
   }
   AppState app;
   ConsoleUi ui(err);
   app.settings.FastLoad = options.fast ? 1 : 0;
   app.settings.SaveToFile = 0;  // the command line exports only the last source
+  int status = 0;
   for (const std::string& source : options.sources) {
-    SelectFile(app.shell, source);
-    app.shell.DataType = DataTypeField("ASCII       " + AsciiExtensionChoice(app.shell.SecurityName));
-    RunFromFileList(app, ui);
+    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    std::string error;
+    if (!SelectSource(app, ui, type, source, error)) {
+      err << "tide98: " << source << ": " << error << '\n';
+      status = 1;
+      continue;
+    }
+    if (type.list == SourceList::MasterList) {
+      RunFromMasterList(app, ui);
+    } else {
+      RunFromFileList(app, ui);
+    }
     const AnalysisStore& s = app.store;
     out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
   }
   if (!options.csv.empty()) ExportSeries(app.store, options.csv, ui);
-  return ui.Failed() ? 1 : 0;
+  return ui.Failed() ? 1 : status;
 }
 
 int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

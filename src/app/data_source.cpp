@@ -1,0 +1,69 @@
+// Command-line sources and their data types.
+#include "app/data_source.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tide {
+namespace {
+
+const SourceType kSourceTypes[] = {
+    {"ascii", "ASCII", SourceList::FileList},
+};
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::string Extension(const std::string& fileName) {
+  const std::size_t slash = fileName.rfind('/');
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  return UpperCase(fileName.substr(dot + 1));
+}
+
+// The ASCII extension choice kept in the last three characters of DataType:
+// the file's own extension when it is one of the choices, else all files.
+std::string AsciiExtensionChoice(const std::string& fileName) {
+  const std::string extension = Extension(fileName);
+  for (const char* choice : {"ASC", "CSV", "DAY", "DOC", "PRN", "TXT"})
+    if (extension == choice) return extension;
+  return "*  ";
+}
+
+// Points the shell at a data file as a click in the file list would.
+void SelectFile(ShellState& shell, const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  shell.DataPath = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const SourceType* FindSourceType(const std::string& name) {
+  for (const SourceType& type : kSourceTypes)
+    if (name == type.name) return &type;
+  return nullptr;
+}
+
+const SourceType& GuessSourceType(const std::string& /*source*/) { return kSourceTypes[0]; }
+
+std::string SourceTypeNames() {
+  std::string names;
+  for (const SourceType& type : kSourceTypes) names += (names.empty() ? "" : ", ") + std::string(type.name);
+  return names;
+}
+
+bool SelectSource(AppState& app, Ui& /*ui*/, const SourceType& type, const std::string& source, std::string& error) {
+  if (type.list == SourceList::MasterList) {
+    error = "master-list sources are not supported";
+    return false;
+  }
+  SelectFile(app.shell, source);
+  const std::string name = type.dataType;
+  app.shell.DataType = DataTypeField(name == "ASCII" ? "ASCII       " + AsciiExtensionChoice(source) : name);
+  return true;
+}
+
+}  // namespace tide
