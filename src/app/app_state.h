@@ -23,6 +23,9 @@ struct ShellState {
   double CsiPriceCode = 0;
   std::int16_t PortfolioIndex = -1;
 
+  // Where Setup.DAT, QwkPath.DAT and Portfolo.DAT live (app/home_folder.h).
+  std::string HomeFolder;
+
   // The portfolio: visible names and hidden entry lines, in the same order.
   std::vector<std::string> PortfolioList;
   std::vector<std::string> PortfolioRecords;

@@ -1,0 +1,72 @@
+// Choosing and creating the home folder.
+#include "app/home_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "import/case_insensitive_path.h"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsWritableFolder(const std::string& folder) {
+  std::error_code error;
+  return !folder.empty() && fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Creates folder (and its parents) when missing; no exception leaves here.
+void CreateFolder(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+}
+
+std::string PerUserFolder(const HomeFolderSources& sources) {
+  // XDG asks to ignore a relative $XDG_DATA_HOME.
+  if (!sources.xdgDataHome.empty() && sources.xdgDataHome[0] == '/') return sources.xdgDataHome + "/tide98";
+  if (!sources.userHome.empty()) return sources.userHome + "/.local/share/tide98";
+  return "";
+}
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+std::string ChooseHomeFolder(const HomeFolderSources& sources) {
+  if (!sources.overrideFolder.empty()) {
+    CreateFolder(sources.overrideFolder);
+    return sources.overrideFolder;
+  }
+  if (IsWritableFolder(sources.executableFolder)) return sources.executableFolder;
+  const std::string perUser = PerUserFolder(sources);
+  if (!perUser.empty()) CreateFolder(perUser);
+  return perUser;
+}
+
+HomeFolderSources CurrentHomeFolderSources(std::string_view overrideFolder) {
+  HomeFolderSources sources;
+  sources.overrideFolder = std::string(overrideFolder);
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (!error) sources.executableFolder = executable.parent_path().string();
+  sources.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");
+  sources.userHome = EnvironmentValue("HOME");
+  return sources;
+}
+
+std::string HomeFolder(std::string_view overrideFolder) {
+  return ChooseHomeFolder(CurrentHomeFolderSources(overrideFolder));
+}
+
+std::string HomeFilePath(const std::string& home, const std::string& fileName) {
+  return FindFileIgnoringCase(home, fileName);
+}
+
+}  // namespace tide

@@ -1,0 +1,40 @@
+// The home folder: where the files the program owns (Setup.DAT, QwkPath.DAT,
+// Portfolo.DAT) live.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tide {
+
+constexpr const char* kSetupFileName = "Setup.DAT";
+constexpr const char* kQuickPathFileName = "QwkPath.DAT";
+constexpr const char* kPortfolioFileName = "Portfolo.DAT";
+
+// What the choice of the home folder depends on, gathered once so that the
+// choice itself is a pure function.
+struct HomeFolderSources {
+  std::string overrideFolder;    // --home DIR; empty when not given
+  std::string executableFolder;  // the running program's folder; empty when unknown
+  std::string xdgDataHome;       // $XDG_DATA_HOME
+  std::string userHome;          // $HOME
+};
+
+// --home DIR when given; else the executable's folder when it is writable (the
+// files sit beside the program, as they always have); else the per-user data
+// folder, $XDG_DATA_HOME/tide98 or ~/.local/share/tide98. The chosen folder is
+// created when missing. Empty only when no folder can be named at all.
+std::string ChooseHomeFolder(const HomeFolderSources& sources);
+
+// The sources of this process: the folder of /proc/self/exe and the environment.
+HomeFolderSources CurrentHomeFolderSources(std::string_view overrideFolder);
+
+// ChooseHomeFolder over CurrentHomeFolderSources.
+std::string HomeFolder(std::string_view overrideFolder);
+
+// The path of one of the program's files in home. A file of the same name in
+// another case (SETUP.DAT copied from an old installation) is used and
+// rewritten in place; otherwise the name as given.
+std::string HomeFilePath(const std::string& home, const std::string& fileName);
+
+}  // namespace tide

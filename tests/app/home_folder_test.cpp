@@ -1,0 +1,61 @@
+// Where the program's own files live.
+#include "app/home_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "import/master_test_support.h"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
+  ScratchDir dir;
+  const std::string exe = dir.File("bin");
+  fs::create_directories(exe);
+  const std::string missing = dir.File("no-such-bin");
+  struct Case {
+    const char* name;
+    HomeFolderSources sources;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"--home wins over a writable executable folder and is created",
+       {dir.File("chosen/deep"), exe, dir.File("xdg"), dir.File("home")}, dir.File("chosen/deep")},
+      {"writable executable folder", {"", exe, dir.File("xdg"), dir.File("home")}, exe},
+      {"executable folder unusable: XDG data folder, created",
+       {"", missing, dir.File("xdg"), dir.File("home")}, dir.File("xdg") + "/tide98"},
+      {"relative XDG_DATA_HOME is ignored", {"", missing, "relative/xdg", dir.File("home")},
+       dir.File("home") + "/.local/share/tide98"},
+      {"no executable folder known", {"", "", "", dir.File("home2")}, dir.File("home2") + "/.local/share/tide98"},
+      {"nothing to go by", {"", "", "", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string home = ChooseHomeFolder(c.sources);
+    EXPECT_EQ(home, c.expected);
+    if (!home.empty()) {
+      EXPECT_TRUE(fs::is_directory(home));
+    }
+  }
+  EXPECT_FALSE(fs::exists(missing));  // an unusable executable folder is not created
+}
+
+TEST(HomeFolder, FindsOwnFilesInAnyCase) {
+  ScratchDir dir;
+  EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("Setup.DAT"));
+  dir.Write("SETUP.DAT", " 1 \r\n");
+  EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("SETUP.DAT"));
+}
+
+TEST(HomeFolder, CurrentSourcesNameTheRunningProgramsFolder) {
+  const HomeFolderSources sources = CurrentHomeFolderSources("x");
+  EXPECT_EQ(sources.overrideFolder, "x");
+  EXPECT_TRUE(fs::exists(sources.executableFolder + "/tide_tests")) << sources.executableFolder;
+}
+
+}  // namespace
+}  // namespace tide
