@@ -1,0 +1,92 @@
+// F<n>.DAT: a header record whose second 16-bit word is the number of the last
+// record, then one record of 4-byte MBF fields per bar.
+#include "import/computrac_reader.h"
+
+#include <optional>
+#include <string_view>
+
+#include "import/case_insensitive_path.h"
+#include "import/mbf.h"
+#include "import/reader_contract.h"
+#include "import/record_view.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+
+const char* const kInvalidDailyFormatText = "File does not have a valid daily file format.";
+
+namespace {
+
+constexpr int kFirstComputracBar = 2;
+// The header is read as a record of the shortest length; only its first four
+// bytes matter, so this serves every record length.
+constexpr int kHeaderLength = 20;
+constexpr std::size_t kLastRecordOffset = 2;
+
+enum class ReadStatus { Ok, CannotRead, BadRecordLength };
+
+Single Field(std::string_view record, int index) { return MbfToSingle(record.data() + 4 * index); }
+
+// Fields by record length: 20 bytes date, high, low, close, volume (the open is
+// the middle of the range); 24 bytes date, open, high, low, close, volume; 28
+// bytes the same and open interest, with the open substitute for an open of 0.
+void StoreBar(std::string_view record, int length, AnalysisStore& s, int i) {
+  s.BarDate[i] = Field(record, 0);
+  if (length == 20) {
+    s.BarHigh[i] = Field(record, 1);
+    s.BarLow[i] = Field(record, 2);
+    s.BarClose[i] = Field(record, 3);
+    s.BarOpen[i] = static_cast<Single>((static_cast<double>(s.BarHigh[i]) + s.BarLow[i]) / 2);
+    return;
+  }
+  s.BarOpen[i] = Field(record, 1);
+  s.BarHigh[i] = Field(record, 2);
+  s.BarLow[i] = Field(record, 3);
+  s.BarClose[i] = Field(record, 4);
+  if (length == 28) SubstituteOpen(s, i);
+}
+
+ReadStatus LoadComputracBars(std::string_view file, AppState& app) {
+  AnalysisStore& s = app.store;
+  const std::optional<std::string_view> header = RecordAt(file, 1, kHeaderLength);
+  if (!header) return ReadStatus::CannotRead;
+  s.LastBar = Int16At(*header, kLastRecordOffset);
+  SetViewBounds(s);
+  ApplyFastLoad(s, app.settings, kFirstComputracBar);
+  const int length = app.shell.RecordLength;
+  if (length != 20 && length != 24 && length != 28) return ReadStatus::BadRecordLength;
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
+    if (i > kMaxBar) return ReadStatus::CannotRead;
+    const std::optional<std::string_view> record = RecordAt(file, i, length);
+    if (!record) return ReadStatus::CannotRead;
+    StoreBar(*record, length, s, i);
+  }
+  RescaleSmallPrices(s, s.FirstBar);
+  return ReadStatus::Ok;
+}
+
+}  // namespace
+
+std::string ComputracFileName(int fileNumber) { return "F" + std::to_string(fileNumber) + ".DAT"; }
+
+std::string ComputracMissingText(const ShellState& shell) {
+  // Always one separator before the F, even after a DataPath that ends in one.
+  return "Could not find " + shell.DataPath + "/" + ComputracFileName(shell.DataFileNumber) +
+         " in the selected directory.";
+}
+
+void ReadComputracFile(AppState& app, Ui& ui) {
+  const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber)));
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const ReadStatus status = bytes ? LoadComputracBars(*bytes, app) : ReadStatus::CannotRead;
+  if (status == ReadStatus::Ok) return;
+  if (status == ReadStatus::BadRecordLength) {
+    ui.Beep();
+    ui.ShowMessage(kInvalidDailyFormatText, kValidFileWarningTitle);
+  } else {
+    ui.ShowMessage(ComputracMissingText(app.shell), kDataPathWarningTitle);
+  }
+  ui.SetCursor(Cursor::Arrow);
+}
+
+}  // namespace tide

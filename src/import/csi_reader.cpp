@@ -1,0 +1,112 @@
+// F<nnn>.DTA: a 32-byte header record with the last record number (MBF) at
+// offset 4, then 32-byte bar records.
+#include "import/csi_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/rounding.h"
+#include "import/case_insensitive_path.h"
+#include "import/csi_price_format.h"
+#include "import/mbf.h"
+#include "import/reader_contract.h"
+#include "import/record_view.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+namespace {
+
+constexpr int kCsiRecordLength = 32;
+constexpr int kFirstCsiBar = 2;
+constexpr std::size_t kLastRecordOffset = 4;
+constexpr std::size_t kDateOffset = 0;
+constexpr std::size_t kPriceOffsets[] = {6, 8, 10, 12};  // open, high, low, close
+constexpr std::size_t kHighBitsOffset = 30;
+
+using HighBits = std::array<std::uint8_t, kSlots>;
+
+// Open, high, low, close: the order of the fields and of the high-bit pairs.
+std::array<Single*, 4> PriceSeries(AnalysisStore& s) { return {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose}; }
+
+// Step 3: the date and the four prices as signed 16-bit numbers, the high-bits
+// byte kept aside. False for a bar beyond the store or a record not all there.
+bool LoadRawBars(std::string_view file, AnalysisStore& s, HighBits& highBits) {
+  const std::array<Single*, 4> series = PriceSeries(s);
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
+    if (i > kMaxBar) return false;
+    const std::optional<std::string_view> record = RecordAt(file, i, kCsiRecordLength);
+    if (!record) return false;
+    s.BarDate[i] = MbfToSingle(record->data() + kDateOffset);
+    for (std::size_t p = 0; p < 4; ++p) series[p][i] = Int16At(*record, kPriceOffsets[p]);
+    highBits[static_cast<std::size_t>(i)] = ByteAt(*record, kHighBitsOffset);
+  }
+  return true;
+}
+
+// Step 4, over bars 1..LastBar in order: a negative field is unsigned, a 0
+// takes the same price of the bar before (already corrected), then the bar's
+// two high bits for this price add 131072 and 65536. Bits 7-6 belong to the
+// open, 5-4 to the high, 3-2 to the low, 1-0 to the close.
+void CorrectRawBars(AnalysisStore& s, const HighBits& highBits) {
+  const std::array<Single*, 4> series = PriceSeries(s);
+  const int last = std::min<int>(s.LastBar, kMaxBar);
+  for (int i = 1; i <= last; ++i) {
+    const unsigned bits = highBits[static_cast<std::size_t>(i)];
+    for (std::size_t p = 0; p < 4; ++p) {
+      double value = series[p][i];
+      if (value < 0) value += 65536;
+      if (value == 0) value = series[p][i - 1];
+      const unsigned pair = (bits >> (6 - 2 * static_cast<unsigned>(p))) & 3u;
+      value += (pair & 2u ? 131072 : 0) + (pair & 1u ? 65536 : 0);
+      series[p][i] = static_cast<Single>(value);
+    }
+  }
+}
+
+// Step 5: the price-format code, bars 1..LastBar.
+void ApplyPriceFormat(AnalysisStore& s, double priceCode) {
+  const std::array<Single*, 4> series = PriceSeries(s);
+  const int last = std::min<int>(s.LastBar, kMaxBar);
+  for (int i = 1; i <= last; ++i)
+    for (Single* prices : series) prices[i] = static_cast<Single>(CsiPrice(prices[i], priceCode));
+}
+
+bool LoadCsiBars(std::string_view file, AppState& app) {
+  AnalysisStore& s = app.store;
+  const std::optional<std::string_view> header = RecordAt(file, 1, kCsiRecordLength);
+  if (!header) return false;
+  s.LastBar = SaturateToInteger(CInt(MbfToSingle(header->data() + kLastRecordOffset)));
+  SetViewBounds(s);
+  ApplyFastLoad(s, app.settings, kFirstCsiBar);
+  // Bars that no record of this file reaches add no high bits.
+  HighBits highBits{};
+  if (!LoadRawBars(file, s, highBits)) return false;
+  CorrectRawBars(s, highBits);
+  ApplyPriceFormat(s, app.shell.CsiPriceCode);
+  RescaleSmallPrices(s, s.FirstBar);
+  return true;
+}
+
+}  // namespace
+
+std::string CsiFileName(int fileNumber) {
+  const std::string digits = "000" + std::to_string(fileNumber);
+  return "F" + digits.substr(digits.size() - 3) + ".DTA";
+}
+
+std::string CsiMissingText(const ShellState& shell) {
+  // Always one separator before the F, even after a DataPath that ends in one.
+  return "Could not find " + shell.DataPath + "/" + CsiFileName(shell.DataFileNumber) + " in the selected directory.";
+}
+
+void ReadCsiFile(AppState& app, Ui& ui) {
+  const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber)));
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (bytes && LoadCsiBars(*bytes, app)) return;
+  ui.ShowMessage(CsiMissingText(app.shell), kCsiWarningTitle);
+  ui.SetCursor(Cursor::Arrow);
+}
+
+}  // namespace tide

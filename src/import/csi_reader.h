@@ -1,0 +1,27 @@
+// The reader of CSI data files F<nnn>.DTA.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kCsiWarningTitle = "File Warning";
+
+// "F", the last three digits of the file number with leading zeros, ".DTA":
+// 7 gives F007.DTA, 1234 gives F234.DTA.
+std::string CsiFileName(int fileNumber);
+
+// "Could not find DataPath/F<nnn>.DTA in the selected directory."
+std::string CsiMissingText(const ShellState& shell);
+
+// Loads F<nnn>.DTA in DataPath (whatever the case of the name on disk) into
+// bars 2..LastBar, LastBar the header's record number rounded. Prices are
+// 16-bit fields made unsigned, a 0 carried over from the bar before, two more
+// bits from the bar's high-bits byte, then scaled by CsiPriceCode. A file that
+// cannot be read, a record the file does not hold whole, or a bar beyond the
+// store's 5000 ends in the File Warning with the bars read so far kept.
+void ReadCsiFile(AppState& app, Ui& ui);
+
+}  // namespace tide

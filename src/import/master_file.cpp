@@ -1,0 +1,62 @@
+// "Master": a header record whose first byte counts the securities, then one
+// 53-byte record per security.
+#include "import/master_file.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/case_insensitive_path.h"
+#include "import/master_list.h"
+#include "import/reader_contract.h"
+#include "import/record_view.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+
+const char* const kMasterMissingText = "Could not find MASTER file in the selected directory.";
+
+namespace {
+
+constexpr int kMasterRecordLength = 53;
+constexpr std::size_t kFileNumberOffset = 0;
+constexpr std::size_t kRecordLengthOffset = 3;
+constexpr std::size_t kNameOffset = 7;
+constexpr std::size_t kNameSize = 16;
+
+// The entries of a master file; none when it lists nothing or a record it
+// counts is not all there.
+std::vector<MasterListEntry> ParseMasterFile(std::string_view file) {
+  // Only the count byte of the header is read; every record it counts must be
+  // whole, which also needs the whole header before it.
+  if (file.empty()) return {};
+  const int count = ByteAt(file, 0);
+  std::vector<MasterListEntry> entries;
+  for (int k = 1; k <= count; ++k) {
+    const std::optional<std::string_view> record = RecordAt(file, k + 1, kMasterRecordLength);
+    if (!record) return {};
+    MasterListEntry entry;
+    entry.fileNumber = ByteAt(*record, kFileNumberOffset);
+    entry.recordLength = ByteAt(*record, kRecordLengthOffset);
+    entry.name = MasterListName(record->substr(kNameOffset, kNameSize));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
+bool ReadMasterFile(AppState& app, Ui& ui) {
+  const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kMasterFileName));
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::vector<MasterListEntry> entries = bytes ? ParseMasterFile(*bytes) : std::vector<MasterListEntry>{};
+  if (entries.empty()) {
+    ui.ShowMessage(kMasterMissingText, kMasterWarningTitle);
+    ui.SetCursor(Cursor::Arrow);
+    return false;
+  }
+  ShowMasterList(app.shell, ui, entries, MasterNumbers::RecordLengths);
+  return true;
+}
+
+}  // namespace tide

@@ -1,0 +1,18 @@
+// The CompuTrac and MetaStock master file "Master": the list of securities of
+// a data directory.
+#pragma once
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kMasterFileName = "Master";
+extern const char* const kMasterMissingText;
+
+// Reads "Master" in DataPath (whatever the case of the name on disk) into
+// MasterList and the arrays beside it. A missing, empty or unreadable file, or
+// one that lists no security, shows "Could not find MASTER file ..." and
+// leaves the list as it was; then false.
+bool ReadMasterFile(AppState& app, Ui& ui);
+
+}  // namespace tide

@@ -1,0 +1,40 @@
+// MasterList: the securities of a master file as the list shows them, and the
+// numbers a click on one of them selects.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr int kMasterNameLength = 24;
+constexpr const char* kMasterWarningTitle = "File Warning";
+
+struct MasterListEntry {
+  std::string name;                // padded or cut to 24 characters
+  std::int16_t fileNumber = 0;
+  std::int16_t recordLength = 0;   // given by "Master" only
+  double priceCode = 0;            // given by "QMaster" only
+};
+
+// Which per-entry numbers a master file gives besides the file number; the
+// other kind keeps what an earlier master file left, as the list has always
+// done.
+enum class MasterNumbers { RecordLengths, PriceCodes };
+
+// Hides the file list, shows MasterList and fills it with the entries in their
+// order; the per-entry numbers go to the arrays beside it. No line is selected.
+void ShowMasterList(ShellState& shell, Ui& ui, const std::vector<MasterListEntry>& entries, MasterNumbers given);
+
+// The single click on line index (from 0): DataFileNumber, CsiPriceCode and
+// RecordLength from that entry whatever the type, SecurityName := the line's
+// text. False, and nothing changed, for a line the list does not have.
+bool SelectMasterListEntry(ShellState& shell, int index);
+
+// A name padded with blanks or cut to the list's 24 characters.
+std::string MasterListName(std::string_view name);
+
+}  // namespace tide
