@@ -32,6 +32,9 @@ struct ShellState {
   int PortfolioRecordsSelected = -1;  // the navigation cursor
   int PortfolioListSelected = -1;     // what a double-click or "Delete File" acts on
 
+  // 1 while the Trade Wizard waits for a bar to be picked on a chart.
+  std::int16_t WizardPickMode = 0;
+
   // MasterList lines as shown, with the numbers each line selects.
   std::vector<std::string> MasterListItems;
   std::vector<std::int16_t> MasterFileNumbers;

@@ -7,6 +7,8 @@
 #include "app/app_state.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
+#include "app/portfolio_command.h"
+#include "app/summary_command.h"
 #include "engine/number_text.h"
 #include "portfolio/export_series.h"
 #include "portfolio/summary_line.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "       tide98 summary [--home DIR]\n"
+    "       tide98 portfolio list|add|delete|sort [--home DIR] ...\n"
     "       tide98 --help | --version\n"
     "\n"
     "Loads each SOURCE in turn into one analysis store, analyses it and simulates\n"
@@ -27,7 +31,11 @@ constexpr const char* kUsage =
     "  --type TYPE  the data type of every SOURCE; without it the type follows\n"
     "               each SOURCE's name (see README.md)\n"
     "  --help       show this text\n"
-    "  --version    show the version\n";
+    "  --version    show the version\n"
+    "\n"
+    "summary writes the unattended portfolio summary of the portfolio in the home\n"
+    "folder (or DIR) to standard output; portfolio lists, adds to, deletes from and\n"
+    "sorts that portfolio (tide98 portfolio --help).\n";
 
 struct AnalyzeOptions {
   bool fast = false;
@@ -110,6 +118,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   if (args[0] == "analyze") return ParseAnalyze(args, out, err);
+  if (args[0] == "summary") return RunSummaryCommand(args, out, err);
+  if (args[0] == "portfolio") return RunPortfolioCommand(args, out, err);
   err << "tide98: unknown command '" << args[0] << "'\n" << kUsage;
   return 2;
 }

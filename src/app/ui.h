@@ -15,6 +15,7 @@ enum class Control {
   FileList,
   MasterList,
   SaveToFileBox,  // the "Save to File" check box
+  WizardPrompt,   // "Click on the desired price bar for the Wizard"
 };
 
 class Ui {
@@ -35,6 +36,9 @@ class Ui {
   virtual void SetChecked(Control control, bool checked) = 0;
   // The contents of MasterList, filled from a master file.
   virtual void SetMasterList(const std::vector<std::string>& items) = 0;
+  // The contents of PortfolioList and its selected index (-1: none). A front
+  // without a portfolio list on screen may leave it out.
+  virtual void SetPortfolioList(const std::vector<std::string>& /*items*/, int /*selected*/) {}
   virtual void Beep() = 0;
 };
 

@@ -27,6 +27,8 @@ class RecordingUi : public Ui {
   std::map<Control, bool> visible;
   std::map<Control, bool> checked;
   std::vector<std::string> masterList;
+  std::vector<std::string> portfolioList;
+  int portfolioSelected = -1;
   std::vector<std::string> calls;          // every call in order, as short words
 
   void ShowMessage(std::string_view text, std::string_view messageTitle) override {
@@ -56,6 +58,10 @@ class RecordingUi : public Ui {
   void SetVisible(Control control, bool isVisible) override { visible[control] = isVisible; }
   void SetChecked(Control control, bool isChecked) override { checked[control] = isChecked; }
   void SetMasterList(const std::vector<std::string>& items) override { masterList = items; }
+  void SetPortfolioList(const std::vector<std::string>& items, int selected) override {
+    portfolioList = items;
+    portfolioSelected = selected;
+  }
   void Beep() override { ++beeps; }
 };
 

@@ -1,0 +1,25 @@
+// The Trade Wizard: plain-language advice for one bar from its indicators and
+// those of the bar before.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kTradeWizardTitle = "TIDE98 Trade Wizard";
+
+// The advice for bar (reads bar and bar - 1, which must both be store slots):
+// the date line, then the cycle-mode or trend-mode paragraphs, separated by
+// CR LF CR LF.
+std::string TradeWizardText(const AnalysisStore& s, int bar);
+
+// A bar picked while WizardPickMode is 1. A bar outside 2..LastBar (a release
+// left of the data, in the prediction zone or on the date scale) has no advice
+// and no bar before it: it is ignored and the Wizard keeps waiting. Otherwise
+// hides the prompt, shows the advice titled "TIDE98 Trade Wizard" and ends the
+// pick mode.
+void ShowTradeWizard(AppState& app, Ui& ui, int bar);
+
+}  // namespace tide

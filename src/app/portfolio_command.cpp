@@ -1,0 +1,164 @@
+// tide98 portfolio list|add|delete|sort [--home DIR] ...
+#include "app/portfolio_command.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "app/app_state.h"
+#include "app/console_ui.h"
+#include "app/data_source.h"
+#include "app/home_folder.h"
+#include "app/portfolio_entry.h"
+#include "import/case_insensitive_path.h"
+#include "portfolio/portfolio_commands.h"
+#include "portfolio/portfolio_file.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* kPortfolioUsage =
+    "Usage: tide98 portfolio list [--home DIR]\n"
+    "       tide98 portfolio add [--home DIR] [--type TYPE] SOURCE...\n"
+    "       tide98 portfolio delete [--home DIR] N\n"
+    "       tide98 portfolio sort [--home DIR]\n"
+    "\n"
+    "  list    one line per entry: its number (from 1), name, type field and directory,\n"
+    "          separated by tabs\n"
+    "  add     appends each SOURCE, taken as tide98 analyze takes it\n"
+    "  delete  removes entry number N (from 1, as list shows it)\n"
+    "  sort    sorts the entries by name, capitals before small letters\n";
+
+struct PortfolioOptions {
+  std::string action;
+  std::string home;
+  std::string type;
+  std::vector<std::string> operands;
+};
+
+std::string TrimRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+void ListPortfolio(const ShellState& shell, std::ostream& out) {
+  for (std::size_t k = 0; k < shell.PortfolioRecords.size(); ++k) {
+    const std::string& entry = shell.PortfolioRecords[k];
+    const std::size_t marker = entry.find(kPortfolioMarker);
+    const std::string typeField = entry.substr(0, std::min<std::size_t>(kDataTypeLength, marker));
+    const std::string directory = marker > kDataTypeLength ? entry.substr(kDataTypeLength, marker - kDataTypeLength) : "";
+    out << k + 1 << '\t' << shell.PortfolioList[k] << '\t' << TrimRight(typeField) << '\t' << directory << '\n';
+  }
+}
+
+// Relative paths are made absolute: the entry must still find the security
+// when the portfolio is used from another folder.
+std::string AbsoluteSource(const std::string& source) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(source, error);
+  return error ? source : absolute.string();
+}
+
+int AddSources(AppState& app, ConsoleUi& ui, const PortfolioOptions& options, std::ostream& err) {
+  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  if (!options.type.empty() && forcedType == nullptr) {
+    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
+    return 2;
+  }
+  int status = 0;
+  for (const std::string& operand : options.operands) {
+    const std::string source = AbsoluteSource(operand);
+    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    std::error_code error;
+    if (type.list == SourceList::FileList && !source.empty() && source.back() != '/' &&
+        !std::filesystem::is_regular_file(FindPathIgnoringCase(source), error)) {
+      err << "tide98: " << operand << ": no such file\n";
+      status = 1;
+      continue;
+    }
+    std::string reason;
+    if (!SelectSource(app, ui, type, source, reason)) {
+      err << "tide98: " << operand << ": " << reason << '\n';
+      status = 1;
+      continue;
+    }
+    AddToPortfolio(app, ui);
+  }
+  return status;
+}
+
+// N from 1; anything else that is a number selects nothing, so the deletion
+// error follows as in the file panel.
+bool SelectEntry(ShellState& shell, const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long number = std::stol(text);
+  const long count = static_cast<long>(shell.PortfolioList.size());
+  shell.PortfolioListSelected = number >= 1 && number <= count ? static_cast<int>(number - 1) : -1;
+  return true;
+}
+
+int UsageError(std::ostream& err, const std::string& problem) {
+  err << "tide98: " << problem << '\n' << kPortfolioUsage;
+  return 2;
+}
+
+}  // namespace
+
+int RunPortfolioCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2 || args[1] == "--help") {
+    (args.size() < 2 ? err : out) << kPortfolioUsage;
+    return args.size() < 2 ? 2 : 0;
+  }
+  PortfolioOptions options;
+  options.action = args[1];
+  bool optionsEnded = false;
+  for (std::size_t k = 2; k < args.size(); ++k) {
+    const std::string& arg = args[k];
+    const bool hasValue = k + 1 < args.size();
+    if (optionsEnded) {
+      options.operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--home" && hasValue) {
+      options.home = args[++k];
+    } else if (arg == "--type" && hasValue && options.action == "add") {
+      options.type = args[++k];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError(err, "unknown or incomplete option '" + arg + "'");
+    } else {
+      options.operands.push_back(arg);
+    }
+  }
+
+  const bool takesNone = options.action == "list" || options.action == "sort";
+  if (!takesNone && options.action != "add" && options.action != "delete")
+    return UsageError(err, "unknown portfolio action '" + options.action + "'");
+  if (takesNone && !options.operands.empty()) return UsageError(err, options.action + " takes no operands");
+  if (options.action == "add" && options.operands.empty()) return UsageError(err, "add needs at least one SOURCE");
+  if (options.action == "delete" && options.operands.size() != 1) return UsageError(err, "delete needs one N");
+
+  AppState app;
+  app.shell.HomeFolder = HomeFolder(options.home);
+  if (app.shell.HomeFolder.empty()) {
+    err << "tide98: no home folder for " << kPortfolioFileName << " (use --home DIR)\n";
+    return 1;
+  }
+  ConsoleUi ui(err);
+  LoadPortfolio(app, ui);
+  int status = 0;
+  if (options.action == "list") {
+    ListPortfolio(app.shell, out);
+  } else if (options.action == "sort") {
+    SortPortfolio(app, ui);
+  } else if (options.action == "delete") {
+    if (!SelectEntry(app.shell, options.operands[0]))
+      return UsageError(err, "'" + options.operands[0] + "' is not an entry number");
+    DeleteFromPortfolio(app, ui);
+  } else {
+    status = AddSources(app, ui, options, err);
+  }
+  return ui.Failed() ? 1 : status;
+}
+
+}  // namespace tide

@@ -1,0 +1,36 @@
+// The portfolio buttons of the file panel: "Add >>", "Delete File", "Sort List".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kNothingToAddText = "No file was selected for addition to Portfolio.";
+constexpr const char* kNothingToAddTitle = "Portfolio File Addition Error";
+constexpr const char* kNothingToDeleteText = "No file was selected for deletion.";
+constexpr const char* kNothingToDeleteTitle = "Portfolio File Deletion Error";
+
+// "Add >>": appends the current security (DataType, DataPath, SecurityName and
+// the master-file numbers) to both lists and saves. Without a SecurityName the
+// addition error is shown and nothing changes.
+void AddToPortfolio(AppState& app, Ui& ui);
+
+// "Delete File": removes the entry selected in PortfolioList from both lists
+// and saves; the list is left without a selection. Without a selection the
+// deletion error is shown and nothing changes. The navigation cursor keeps its
+// index.
+void DeleteFromPortfolio(AppState& app, Ui& ui);
+
+// "Sort List": sorts the entries by name (SortEntriesByName) and saves. The
+// list is left without a selection; the navigation cursor keeps its index.
+void SortPortfolio(AppState& app, Ui& ui);
+
+// The Shell sort by the text after the first "***", compared by character code
+// (every capital before every small letter), gaps n/2, n/4, ..., 1. Not
+// stable: entries with equal names may change places.
+void SortEntriesByName(std::vector<std::string>& entries);
+
+}  // namespace tide

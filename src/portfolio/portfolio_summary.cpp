@@ -1,0 +1,80 @@
+// The unattended portfolio summary.
+#include "portfolio/portfolio_summary.h"
+
+#include "app/analysis_run.h"
+#include "app/portfolio_entry.h"
+#include "app/reader_dispatch.h"
+#include "engine/engine.h"
+#include "engine/rounding.h"
+#include "portfolio/summary_line.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* kBlankLine = "  ";
+
+// The summary loads securities as a run does: a run or a second summary
+// started from one of its yields is refused for its duration.
+class SummaryGuard {
+ public:
+  explicit SummaryGuard(ShellState& shell) : shell_(shell) { shell_.RunInProgress = true; }
+  ~SummaryGuard() { shell_.RunInProgress = false; }
+  SummaryGuard(const SummaryGuard&) = delete;
+  SummaryGuard& operator=(const SummaryGuard&) = delete;
+
+ private:
+  ShellState& shell_;
+};
+
+}  // namespace
+
+std::vector<std::string> SummaryPageHead() {
+  return {
+      kBlankLine,
+      kBlankLine,
+      kBlankLine,
+      std::string(37, ' ') + "TIDE98 UNATTENDED PORTFOLIO SUMMARY",
+      "    Security           Date     Open    High    Low     Close  Cycle   Phase   Mode    Trend   Sinewave",
+      "    --------           ----     ----    ----    ---     -----  -----   -----   ----    -----   --------",
+      kBlankLine,
+  };
+}
+
+void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer) {
+  ShellState& shell = app.shell;
+  if (shell.RunInProgress) return;
+  SummaryGuard guard(shell);
+
+  ui.SetVisible(Control::FilePanel, false);
+  ui.YieldToEvents();
+  if (!printer.ChoosePrinter()) return;
+  // The columns line up only in a fixed-pitch face.
+  printer.SetFont(FontFace::FixedPitch, kSummaryFontPoints);
+  for (const std::string& line : SummaryPageHead()) printer.PrintLine(line);
+
+  const int count = static_cast<int>(shell.PortfolioRecords.size());
+  int index = 0;
+  for (; index < count; ++index) {
+    shell.PortfolioIndex = SaturateToInteger(index);
+    ui.SetCursor(Cursor::Busy);
+    ui.SetVisible(Control::FilePanel, false);
+    // A reader's message box could let the list change under the loop.
+    if (index >= static_cast<int>(shell.PortfolioRecords.size())) break;
+    const std::string entry = shell.PortfolioRecords[static_cast<std::size_t>(index)];
+    // The lists hold only entries with the marker; anything else names nothing.
+    if (!UnpackPortfolioEntry(shell, entry)) continue;
+    CallMatchingReaders(app, ui, ReaderTests::All, true);
+    ui.SetWindowTitle(RunTitle(shell.SecurityName));
+    AnalyzeBars(app.store);
+    printer.PrintLine(SummaryLine(app.store, shell.SecurityName));
+  }
+  shell.PortfolioIndex = SaturateToInteger(index);
+
+  ui.YieldToEvents();
+  printer.PrintLine(kBlankLine);
+  printer.EndDocument();
+  ui.YieldToEvents();
+  ui.SetCursor(Cursor::Default);
+}
+
+}  // namespace tide

@@ -1,0 +1,54 @@
+// "Sort List": the portfolio in order of the securities' names.
+#include <string_view>
+
+#include "portfolio/portfolio_commands.h"
+#include "portfolio/portfolio_file.h"
+
+namespace tide {
+
+void SortEntriesByName(std::vector<std::string>& entries) {
+  const std::size_t n = entries.size();
+  std::vector<std::string> keys;
+  keys.reserve(n);
+  for (const std::string& entry : entries) keys.push_back(EntryName(entry));
+  // string_view compares by unsigned character code, as the names always have.
+  const auto less = [&](std::size_t a, std::size_t b) { return std::string_view(keys[a]) < std::string_view(keys[b]); };
+  std::vector<std::size_t> order(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = k;
+  // The Shell sort with 0-based indices: i from g, j from i - g down while j >= 0.
+  for (std::size_t gap = n / 2; gap >= 1; gap /= 2) {
+    for (std::size_t i = gap; i < n; ++i) {
+      const std::size_t t = order[i];
+      std::size_t j = i;
+      while (j >= gap && less(t, order[j - gap])) {
+        order[j] = order[j - gap];
+        j -= gap;
+      }
+      order[j] = t;
+    }
+  }
+  std::vector<std::string> sorted;
+  sorted.reserve(n);
+  for (std::size_t k : order) sorted.push_back(std::move(entries[k]));
+  entries = std::move(sorted);
+}
+
+void SortPortfolio(AppState& app, Ui& ui) {
+  ShellState& shell = app.shell;
+  // The lists always equal the file, so they are sorted rather than the file
+  // read back: an entry whose save failed is not lost, and lines that name no
+  // security stay out.
+  std::vector<std::string> entries = shell.PortfolioRecords;
+  SortEntriesByName(entries);
+  shell.PortfolioRecords.clear();
+  shell.PortfolioList.clear();
+  shell.PortfolioListSelected = -1;
+  for (const std::string& entry : entries) {
+    shell.PortfolioRecords.push_back(entry);
+    shell.PortfolioList.push_back(EntryName(entry));
+  }
+  SavePortfolio(app, ui);
+  ShowPortfolioList(shell, ui);
+}
+
+}  // namespace tide

@@ -1,0 +1,24 @@
+// The 15-character type field of a portfolio entry, with the numbers that
+// locate a master-file security packed into it.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// The last three characters of three blanks followed by the text: " 24" stays,
+// " 7" becomes "  7", " 100" becomes "100".
+std::string PackedField(const std::string& numberText);
+
+// CompuTrac and MetaStock: the type name, RecordLength and DataFileNumber.
+// CSI: "CSI", CsiPriceCode, six blanks and DataFileNumber. Any other type:
+// DataType as it stands.
+std::string TypeField(const ShellState& shell);
+
+// The whole entry for the current security: type field, DataPath, "***" and
+// SecurityName.
+std::string PortfolioEntryFor(const ShellState& shell);
+
+}  // namespace tide

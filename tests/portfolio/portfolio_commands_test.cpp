@@ -1,0 +1,181 @@
+// "Add >>", "Delete File" and "Sort List" over the lists and Portfolo.DAT.
+#include "portfolio/portfolio_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "import/master_test_support.h"
+#include "io/file_bytes.h"
+#include "portfolio/portfolio_file.h"
+#include "portfolio/type_field.h"
+#include "support/recording_ui.h"
+
+namespace tide {
+namespace {
+
+// An AppState whose home folder is a scratch folder, with a given portfolio.
+struct PortfolioFixture {
+  ScratchDir dir;
+  AppState app;
+  RecordingUi ui;
+
+  explicit PortfolioFixture(const std::string& fileText = "") {
+    app.shell.HomeFolder = dir.Path();
+    dir.Write("Portfolo.DAT", fileText);
+    LoadPortfolio(app, ui);
+  }
+  std::string File() const { return ReadFileBytes(dir.File("Portfolo.DAT")).value_or("<missing>"); }
+};
+
+TEST(PortfolioAdd, WritesEntryWithPackedTypeField) {
+  struct Case {
+    const char* name;
+    const char* dataType;
+    std::int16_t recordLength, fileNumber;
+    double priceCode;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"ASCII keeps its type field", "ASCII       TXT", 0, 0, 0, "ASCII       TXT/data/***IBM"},
+      {"CompuTrac: record length and file number", "CompuTrac      ", 28, 7, 0, "CompuTrac 28  7/data/***IBM"},
+      {"MetaStock: three digits fill the field", "MetaStock      ", 20, 100, 0, "MetaStock 20100/data/***IBM"},
+      {"four digits keep their last three", "MetaStock      ", 24, 1234, 0, "MetaStock 24234/data/***IBM"},
+      {"CSI: price code, six blanks, file number", "CSI            ", 0, 45, 2, "CSI  2       45/data/***IBM"},
+      {"CSI: a negative price code", "CSI            ", 0, 3, -3, "CSI -3        3/data/***IBM"},
+      {"CSI: a fractional code keeps its last three", "CSI            ", 0, 3, 2.5, "CSI2.5        3/data/***IBM"},
+      {"a negative file number", "CompuTrac      ", 28, -1, 0, "CompuTrac 28 -1/data/***IBM"},
+      {"Ensign keeps its type field", "Ensign         ", 28, 7, 2, "Ensign         /data/***IBM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PortfolioFixture f;
+    f.app.shell.DataType = c.dataType;
+    f.app.shell.DataPath = "/data/";
+    f.app.shell.SecurityName = "IBM";
+    f.app.shell.RecordLength = c.recordLength;
+    f.app.shell.DataFileNumber = c.fileNumber;
+    f.app.shell.CsiPriceCode = c.priceCode;
+    AddToPortfolio(f.app, f.ui);
+    EXPECT_EQ(f.File(), std::string(c.line) + "\r\n");
+    EXPECT_EQ(f.app.shell.PortfolioRecords, std::vector<std::string>{c.line});
+    EXPECT_EQ(f.ui.portfolioList, std::vector<std::string>{"IBM"});
+    EXPECT_TRUE(f.ui.messages.empty());
+  }
+}
+
+TEST(PortfolioAdd, PackedFieldKeepsLastThreeCharacters) {
+  EXPECT_EQ(PackedField(" 24"), " 24");
+  EXPECT_EQ(PackedField(" 7"), "  7");
+  EXPECT_EQ(PackedField(" 100"), "100");
+  EXPECT_EQ(PackedField("-1"), " -1");
+  EXPECT_EQ(PackedField(""), "   ");
+}
+
+TEST(PortfolioAdd, SameSecurityTwiceIsListedTwiceAfterTheOthers) {
+  PortfolioFixture f("ASCII       TXT/d/***OLD\r\n");
+  f.app.shell.DataType = "ASCII       TXT";
+  f.app.shell.DataPath = "";
+  f.app.shell.SecurityName = "SP.TXT";
+  AddToPortfolio(f.app, f.ui);
+  AddToPortfolio(f.app, f.ui);
+  EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"OLD", "SP.TXT", "SP.TXT"}));
+  EXPECT_EQ(f.File(), "ASCII       TXT/d/***OLD\r\nASCII       TXT***SP.TXT\r\nASCII       TXT***SP.TXT\r\n");
+}
+
+TEST(PortfolioAdd, WithoutSecurityShowsMessageAndChangesNothing) {
+  PortfolioFixture f("x/d/***A\r\n");
+  f.app.shell.SecurityName = "";
+  AddToPortfolio(f.app, f.ui);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text, "No file was selected for addition to Portfolio.");
+  EXPECT_EQ(f.ui.messages[0].title, "Portfolio File Addition Error");
+  EXPECT_EQ(f.app.shell.PortfolioList, std::vector<std::string>{"A"});
+  EXPECT_EQ(f.File(), "x/d/***A\r\n");
+}
+
+TEST(PortfolioDelete, RemovesSelectedEntryFromBothListsAndFile) {
+  PortfolioFixture f("t/a/***A\r\nt/b/***B\r\nt/c/***C\r\n");
+  f.app.shell.PortfolioListSelected = 1;
+  f.app.shell.PortfolioRecordsSelected = 2;
+  DeleteFromPortfolio(f.app, f.ui);
+  EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(f.app.shell.PortfolioRecords, (std::vector<std::string>{"t/a/***A", "t/c/***C"}));
+  EXPECT_EQ(f.File(), "t/a/***A\r\nt/c/***C\r\n");
+  // Nothing stays selected, so a second click cannot take the neighbour; the
+  // navigation cursor keeps its index even past the end.
+  EXPECT_EQ(f.app.shell.PortfolioListSelected, -1);
+  EXPECT_EQ(f.ui.portfolioSelected, -1);
+  EXPECT_EQ(f.app.shell.PortfolioRecordsSelected, 2);
+  DeleteFromPortfolio(f.app, f.ui);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.app.shell.PortfolioList.size(), 2u);
+}
+
+TEST(PortfolioDelete, LastRemainingEntryLeavesEmptyFile) {
+  PortfolioFixture f("t/a/***A\r\n");
+  f.app.shell.PortfolioListSelected = 0;
+  DeleteFromPortfolio(f.app, f.ui);
+  EXPECT_EQ(f.File(), "");
+  EXPECT_TRUE(f.app.shell.PortfolioRecords.empty());
+}
+
+TEST(PortfolioDelete, WithoutValidSelectionShowsMessageAndChangesNothing) {
+  for (int selected : {-1, 2, 99}) {
+    SCOPED_TRACE(selected);
+    PortfolioFixture f("t/a/***A\r\nt/b/***B\r\n");
+    f.app.shell.PortfolioListSelected = selected;
+    DeleteFromPortfolio(f.app, f.ui);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text, "No file was selected for deletion.");
+    EXPECT_EQ(f.ui.messages[0].title, "Portfolio File Deletion Error");
+    EXPECT_EQ(f.File(), "t/a/***A\r\nt/b/***B\r\n");
+  }
+}
+
+TEST(PortfolioSort, SortsByNameByCharacterCode) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> names;
+    std::vector<std::string> sorted;
+  };
+  const Case cases[] = {
+      {"every capital before every small letter", {"b", "A", "a", "B"}, {"A", "B", "a", "b"}},
+      {"a prefix before its longer names", {"AB", "A", "ABC"}, {"A", "AB", "ABC"}},
+      {"bytes above 127 after the letters", {"\xC9T", "ZZ", "a"}, {"ZZ", "a", "\xC9T"}},
+      {"one entry", {"X"}, {"X"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    // Type fields and paths in the opposite order: only the name counts.
+    for (std::size_t k = 0; k < c.names.size(); ++k) text += std::to_string(9 - k) + "/d/***" + c.names[k] + "\r\n";
+    PortfolioFixture f(text);
+    SortPortfolio(f.app, f.ui);
+    EXPECT_EQ(f.app.shell.PortfolioList, c.sorted);
+    EXPECT_EQ(f.ui.portfolioList, c.sorted);
+    EXPECT_EQ(PortfolioFileEntries(f.File()), f.app.shell.PortfolioRecords);
+    for (std::size_t k = 0; k < c.sorted.size(); ++k) EXPECT_EQ(EntryName(f.app.shell.PortfolioRecords[k]), c.sorted[k]);
+  }
+}
+
+TEST(PortfolioSort, IsTheShellSortAndSoNotStable) {
+  // Gaps 2 then 1 carry B3 past B2; a stable sort would keep B2 first.
+  std::vector<std::string> entries = {"1***C", "2***B", "3***B", "4***A"};
+  SortEntriesByName(entries);
+  EXPECT_EQ(entries, (std::vector<std::string>{"4***A", "3***B", "2***B", "1***C"}));
+}
+
+TEST(PortfolioSort, EmptyPortfolioLeavesEmptyFileAndCursorKeepsIndex) {
+  PortfolioFixture f;
+  SortPortfolio(f.app, f.ui);
+  EXPECT_EQ(f.File(), "");
+
+  PortfolioFixture g("t***B\r\nt***A\r\n");
+  g.app.shell.PortfolioListSelected = 1;
+  g.app.shell.PortfolioRecordsSelected = 1;
+  SortPortfolio(g.app, g.ui);
+  EXPECT_EQ(g.app.shell.PortfolioListSelected, -1);
+  EXPECT_EQ(g.app.shell.PortfolioRecordsSelected, 1);
+}
+
+}  // namespace
+}  // namespace tide
