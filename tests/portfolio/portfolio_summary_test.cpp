@@ -8,10 +8,13 @@
 #include "app/analysis_run.h"
 #include "engine/number_text.h"
 #include "import/master_test_support.h"
+#include "portfolio/portfolio_commands.h"
 #include "portfolio/portfolio_file.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
 #include "writers/ascii_writer.h"
+#include "writers/csi_writer.h"
+#include "writers/metastock_writer.h"
 
 namespace tide {
 namespace {
@@ -143,6 +146,48 @@ TEST(SummaryPrint, SingleLoadedBarPrintsItsPricesWithinTheStore) {
   // Each price in a field of 8: one blank before 9.50, three before .25 and .50.
   EXPECT_EQ(body[1].substr(0, 64), std::string("    ONE.TXT           ") + " 990105   " + " 9.50   " + "12.00   " +
                                        "   .25  " + "   .50  ");
+}
+
+TEST(SummaryPrint, MasterFileEntryLoadsTheSecurityItsTypeFieldPacks) {
+  struct Case {
+    const char* name;
+    const char* dataType;
+    const char* fileName;
+    std::string bytes;
+    std::int16_t recordLength, fileNumber;
+    double priceCode;
+  };
+  const SampleBars bars = Bars(80, 123.5);
+  const Case cases[] = {
+      {"CompuTrac, record length 24, file 17", "CompuTrac      ", "F17.DAT", ComputracFileBytes(bars, 24), 24, 17, 0},
+      {"CSI, price code 2, file 45", "CSI            ", "F045.DTA", CsiFileBytes(bars, 2), 0, 45, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SummaryFixture f;
+    f.Portfolio({});
+    f.dir.Write(c.fileName, c.bytes);
+    ShellState& shell = f.app.shell;
+    shell.DataType = c.dataType;
+    shell.DataPath = f.dir.Path() + "/";
+    shell.SecurityName = "GOLD";
+    shell.RecordLength = c.recordLength;
+    shell.DataFileNumber = c.fileNumber;
+    shell.CsiPriceCode = c.priceCode;
+    AddToPortfolio(f.app, f.ui);
+    // Only the entry tells the summary where the security is.
+    shell.RecordLength = shell.DataFileNumber = 0;
+    shell.CsiPriceCode = 0;
+    PrintPortfolioSummary(f.app, f.ui, f.printer);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_EQ(shell.DataFileNumber, c.fileNumber);
+    EXPECT_EQ(shell.RecordLength, c.recordLength);
+    EXPECT_EQ(shell.CsiPriceCode, c.priceCode);
+    const std::vector<std::string> body = f.Body();
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_EQ(body[0].substr(0, 22), "    GOLD              ");
+    EXPECT_EQ(body[0].substr(56, 8), "123.50  ");
+  }
 }
 
 }  // namespace
