@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/panel_state.h"
 #include "app/settings.h"
 #include "app/ui.h"
 #include "engine/analysis_store.h"
@@ -25,6 +26,9 @@ struct ShellState {
 
   // Where Setup.DAT, QwkPath.DAT and Portfolo.DAT live (app/home_folder.h).
   std::string HomeFolder;
+
+  // 1 while the Price Monitor is on: its panel shown, the cross-hair pointer.
+  std::int16_t PriceMonitorOn = 0;
 
   // The portfolio: visible names and hidden entry lines, in the same order.
   std::vector<std::string> PortfolioList;
@@ -53,6 +57,7 @@ struct AppState {
   Settings settings;
   ShellState shell;
   ChartLayer* charts = nullptr;  // none while headless
+  PanelState panels;
 
   AppState() = default;
   AppState(const AppState&) = delete;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "import/master_test_support.h"
+#include "app/shell_test_support.h"
 
 namespace tide {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
-  ScratchDir dir;
+  ScratchFolder dir;
   const std::string exe = dir.File("bin");
   fs::create_directories(exe);
   const std::string missing = dir.File("no-such-bin");
@@ -45,7 +45,7 @@ TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
 }
 
 TEST(HomeFolder, FindsOwnFilesInAnyCase) {
-  ScratchDir dir;
+  ScratchFolder dir;
   EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("Setup.DAT"));
   dir.Write("SETUP.DAT", " 1 \r\n");
   EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("SETUP.DAT"));

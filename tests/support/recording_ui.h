@@ -30,6 +30,18 @@ class RecordingUi : public Ui {
   std::vector<std::string> portfolioList;
   int portfolioSelected = -1;
   std::vector<std::string> calls;          // every call in order, as short words
+  std::vector<std::pair<Control, bool>> visibilityChanges;  // every SetVisible, in order
+  std::map<Control, std::vector<std::string>> lists;
+  std::map<Control, int> listSelection;
+  std::map<Control, std::string> captions;
+  std::map<Control, int> swatches;
+  std::map<Control, int> values;
+  std::map<Control, TwipsRect> bounds;
+  std::map<Control, Cursor> windowCursors;
+  std::vector<std::string> helpShown;
+  bool ended = false;
+  TwipsRect workArea{0, 0, 14400, 10800};
+  float toolbarHeight = 600;
 
   void ShowMessage(std::string_view text, std::string_view messageTitle) override {
     messages.push_back({std::string(text), std::string(messageTitle)});
@@ -55,7 +67,10 @@ class RecordingUi : public Ui {
     title = std::string(text);
     calls.push_back("title");
   }
-  void SetVisible(Control control, bool isVisible) override { visible[control] = isVisible; }
+  void SetVisible(Control control, bool isVisible) override {
+    visible[control] = isVisible;
+    visibilityChanges.emplace_back(control, isVisible);
+  }
   void SetChecked(Control control, bool isChecked) override { checked[control] = isChecked; }
   void SetMasterList(const std::vector<std::string>& items) override { masterList = items; }
   void SetPortfolioList(const std::vector<std::string>& items, int selected) override {
@@ -63,6 +78,23 @@ class RecordingUi : public Ui {
     portfolioSelected = selected;
   }
   void Beep() override { ++beeps; }
+  void SetListItems(Control list, const std::vector<std::string>& items) override { lists[list] = items; }
+  void SetListSelection(Control list, int index) override { listSelection[list] = index; }
+  void SetCaption(Control label, std::string_view caption) override { captions[label] = std::string(caption); }
+  void SetSwatchColor(Control swatch, int paletteIndex) override { swatches[swatch] = paletteIndex; }
+  void SetValue(Control control, int value) override { values[control] = value; }
+  void SetBounds(Control control, const TwipsRect& rect) override { bounds[control] = rect; }
+  void SetWindowCursor(Control window, Cursor cursor) override {
+    windowCursors[window] = cursor;
+    calls.push_back("window cursor");
+  }
+  TwipsRect DesktopWorkArea() override { return workArea; }
+  float ToolbarHeight() override { return toolbarHeight; }
+  void ShowHelp(std::string_view helpFile) override { helpShown.emplace_back(helpFile); }
+  void EndProgram() override {
+    ended = true;
+    calls.push_back("end");
+  }
 };
 
 }  // namespace tide

@@ -1,0 +1,40 @@
+// The controls that edit the settings: the Customize panel and FilePanel's
+// load options and "Save to File" box. The window forwards each event here;
+// these functions change the settings and mirror the controls on the screen.
+#pragma once
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// SetControls: shows the settings in the controls, right after GetSetup: the
+// Indicators boxes, IndicatorPanes, the width displays and swatches, the
+// option pairs (a value other than 0 or 1 selects neither button), the load
+// option, "Save to File", the bars' positions; PortfolioIndex := -1.
+void SetControls(AppState& app, Ui& ui);
+
+// A check box ticked or unticked: the three Indicators boxes (their state
+// counts at "Set and Exit" and in Setup.DAT) and "Save to File" (at once).
+void SetCheckBox(AppState& app, Ui& ui, Control box, bool ticked);
+
+// An option button chosen: the Style, Spectrum and Date Scale pairs (they
+// count at "Set and Exit"), the eight line options (they choose the line the
+// bars set, without moving the bars) and the two load options (at once).
+void SelectOption(AppState& app, Ui& ui, Control option);
+
+// The width bar (1..10) or the colour bar (0..15) moved, also while dragged:
+// the selected line takes the bar's value at once and its width display or
+// swatch shows it. "Cycle Mode" and "Trend Mode" share PriceLineWidth, so both
+// their width displays follow. Nothing happens with no line selected.
+void MoveWidthBar(AppState& app, Ui& ui, int value);
+void MoveColorBar(AppState& app, Ui& ui, int value);
+
+// ApplyCustomize, "Set and Exit": re-arranges the panes by the Indicators
+// boxes, takes the option pairs and "Save to File" into the settings, saves
+// them, hides the panel and redraws.
+void ApplyCustomize(AppState& app, Ui& ui);
+
+// IndicatorPanes as the Indicators boxes now stand.
+std::int16_t IndicatorPanesFromBoxes(const CustomizeState& boxes);
+
+}  // namespace tide

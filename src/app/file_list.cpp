@@ -1,0 +1,130 @@
+// Listing the data files of a directory for FileList.
+#include "app/file_list.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "import/master_file.h"
+#include "import/qmaster_file.h"
+
+namespace tide {
+namespace {
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// Glob match ignoring case, iterative with one backtrack point for the last "*".
+bool GlobMatch(std::string_view name, std::string_view pattern) {
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::string RightTrimmed(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return std::string(text.substr(0, end));
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// The exact data types other than ASCII, the pattern of their files and the
+// master file, if any, whose securities MasterList shows instead.
+enum class MasterFile { None, Master, QMaster };
+struct TypeFiles {
+  std::string_view dataType;
+  std::string_view pattern;
+  MasterFile master;
+};
+constexpr TypeFiles kTypeFiles[] = {
+    {"CompuTrac      ", "Master", MasterFile::Master},
+    {"CSI            ", "QMaster", MasterFile::QMaster},
+    {"Ensign         ", "*.D", MasterFile::None},
+    {"FutureSource   ", "*.DCH", MasterFile::None},
+    {"MetaStock      ", "Master", MasterFile::Master},
+    {"Technical Tools", "*.TTD", MasterFile::None},
+    {"Worden TC2000  ", "*.NDX", MasterFile::None},
+};
+
+// Fills MasterList from the master file of DataPath; a master file that
+// cannot be read reports itself.
+void FillMasterList(AppState& app, Ui& ui, MasterFile master) {
+  if (master == MasterFile::Master) ReadMasterFile(app, ui);
+  if (master == MasterFile::QMaster) ReadQMasterFile(app, ui);
+}
+
+}  // namespace
+
+bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
+  const std::string trimmed = RightTrimmed(pattern);
+  if (trimmed == "*.*") return true;
+  if (trimmed == "*.") return name.find('.') == std::string_view::npos;
+  return GlobMatch(name, trimmed);
+}
+
+std::vector<std::string> ListDataFiles(const std::string& folder, std::string_view pattern) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator entries(folder.empty() ? "." : folder, error);
+  for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+    std::error_code typeError;
+    if (!entries->is_regular_file(typeError)) continue;
+    std::string name = entries->path().filename().string();
+    if (MatchesFilePattern(name, pattern)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Lower(x) < Lower(y); });
+  });
+  return names;
+}
+
+bool FolderHoldsFiles(const std::string& folder) { return !ListDataFiles(RightTrimmed(folder), "*.*").empty(); }
+
+void PointFileList(AppState& app, Ui& ui, const std::string& folder, const std::string& pattern) {
+  FileListState& list = app.panels.fileList;
+  list.Folder = folder;
+  list.Pattern = pattern;
+  list.Items = ListDataFiles(folder, pattern);
+  ui.SetListItems(Control::FileList, list.Items);
+  ui.SetListSelection(Control::FileList, -1);
+}
+
+void ShowDataFiles(AppState& app, Ui& ui) {
+  const ShellState& shell = app.shell;
+  const std::string folder = RightTrimmed(shell.DataPath);
+  const std::string type = shell.DataType;
+  if (StartsWith(type, "ASCII")) {
+    PointFileList(app, ui, folder, "*." + std::string(type.substr(type.size() >= 3 ? type.size() - 3 : 0)));
+  }
+  for (const TypeFiles& files : kTypeFiles) {
+    if (type != files.dataType) continue;
+    if (files.master != MasterFile::None) ui.SetVisible(Control::MasterList, true);
+    PointFileList(app, ui, folder, std::string(files.pattern));
+    if (files.master != MasterFile::None) FillMasterList(app, ui, files.master);
+  }
+}
+
+void ClickFileList(AppState& app, Ui& /*ui*/, int index) {
+  const std::vector<std::string>& items = app.panels.fileList.Items;
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  app.shell.SecurityName = items[static_cast<std::size_t>(index)];
+}
+
+}  // namespace tide

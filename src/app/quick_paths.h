@@ -1,0 +1,47 @@
+// The Quick Path list of the setup wizard's first step: reading QwkPath.DAT at
+// start-up, choosing, deleting and adding entries, and making one current.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr const char* kQuickPathSaveFailureTitle = "Quick Path File Error";
+
+// Start-up: creates an empty QwkPath.DAT when there is none, fills the Quick
+// Path lists from it, and makes the first entry's data type and directory
+// current (without listing its files).
+void ReadQuickPaths(AppState& app, Ui& ui);
+
+// Shows the hidden list, the type column and the path column, row by row, and
+// the selected row in all three.
+void ShowQuickPathLists(const AppState& app, Ui& ui);
+
+// ApplyQuickPath: DataType := the entry's first 15 characters, DataPath := the
+// entry without its first 19, then FileList (or MasterList) by DataType.
+void ApplyQuickPath(AppState& app, Ui& ui, const std::string& entry);
+
+// A click on a row of either column (or of the hidden list): that row is
+// selected in all three. A row the list does not have clears the selection.
+void ClickQuickPathRow(AppState& app, Ui& ui, int row);
+
+// A double-click on a row: hides step 1, shows FilePanel and applies the row.
+void OpenQuickPathRow(AppState& app, Ui& ui, int row);
+
+// "Select": the selected row as a double-click would; nothing without one.
+void SelectQuickPath(AppState& app, Ui& ui);
+
+// "Delete": removes the selected row from all three lists and rewrites
+// QwkPath.DAT; nothing without a selected row.
+void DeleteQuickPath(AppState& app, Ui& ui);
+
+// Appends an entry to the three lists and rewrites QwkPath.DAT (Finish).
+void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry);
+
+// Rewrites QwkPath.DAT from the hidden list, through a temporary file. A file
+// that cannot be written is reported and left as it was: false.
+bool SaveQuickPaths(const AppState& app, Ui& ui);
+
+}  // namespace tide

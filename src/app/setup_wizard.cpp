@@ -1,0 +1,226 @@
+// Steps 2 to 4 of the setup wizard, and the wizard's buttons.
+#include "app/setup_wizard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "app/file_list.h"
+#include "app/quick_paths.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Control kSteps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
+
+constexpr const char* kTabTypes[kDataTypeTabCount] = {
+    "ASCII       ",    "CompuTrac      ", "CSI            ", "Ensign         ",
+    "FutureSource   ", "MetaStock      ", "Technical Tools", "Worden TC2000  ",
+};
+constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
+constexpr int kExtensionCount = 7;
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// /proc/mounts writes a blank in a path as \040 (and a tab, newline and
+// backslash likewise in octal).
+std::string DecodeMountPath(std::string_view field) {
+  std::string path;
+  for (std::size_t k = 0; k < field.size(); ++k) {
+    if (field[k] == '\\' && k + 3 < field.size() && std::isdigit(static_cast<unsigned char>(field[k + 1])) && std::isdigit(static_cast<unsigned char>(field[k + 2])) &&
+        std::isdigit(static_cast<unsigned char>(field[k + 3]))) {
+      path += static_cast<char>((field[k + 1] - '0') * 64 + (field[k + 2] - '0') * 8 + (field[k + 3] - '0'));
+      k += 3;
+    } else {
+      path += field[k];
+    }
+  }
+  return path;
+}
+
+// Mount points of the system rather than of the user's data.
+bool IsSystemMount(const std::string& path) {
+  if (StartsWith(path, "/run/media/")) return false;
+  for (const std::string_view system : {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/etc", "/var/lib"})
+    if (path == system || StartsWith(path, std::string(system) + "/")) return true;
+  return false;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The directory list's form of a path: absolute, no "." or "..", no trailing
+// "/" but on the root.
+std::string NormalFolder(const std::string& path) {
+  std::string normal = fs::path(path.empty() ? "/" : path).lexically_normal().string();
+  if (normal.empty() || normal[0] != '/') normal = "/" + normal;
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+void ShowDirectoryList(AppState& app, Ui& ui) {
+  WizardState& wizard = app.panels.wizard;
+  wizard.DirectoryRows = DirectoryRowsFor(wizard.DirectoryPath);
+  std::vector<std::string> texts;
+  int current = -1;
+  for (std::size_t k = 0; k < wizard.DirectoryRows.size(); ++k) {
+    texts.push_back(wizard.DirectoryRows[k].text);
+    if (wizard.DirectoryRows[k].path == wizard.DirectoryPath) current = static_cast<int>(k);
+  }
+  ui.SetListItems(Control::DirectoryList, texts);
+  ui.SetListSelection(Control::DirectoryList, current);
+}
+
+void ShowDriveList(AppState& app, Ui& ui) {
+  WizardState& wizard = app.panels.wizard;
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> mounts = ReadFileBytes("/proc/mounts");
+  std::vector<std::string> drives = DrivesFromMounts(mounts ? *mounts : "", home != nullptr ? home : "");
+  // Bind mounts of single files (a container's /etc/hosts) are no drives.
+  std::erase_if(drives, [](const std::string& drive) {
+    std::error_code error;
+    return !fs::is_directory(drive, error);
+  });
+  if (drives.empty()) drives.push_back("/");
+  wizard.Drives = drives;
+  wizard.DriveSelected = 0;
+  ui.SetListItems(Control::DriveList, wizard.Drives);
+  ui.SetListSelection(Control::DriveList, wizard.DriveSelected);
+}
+
+}  // namespace
+
+void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
+  ui.SetVisible(Control::WizardStep1, true);
+  ui.SetVisible(Control::MasterList, false);
+  ui.SetVisible(Control::FileList, true);
+}
+
+std::string DataTypeForTab(int tab, int extension) {
+  if (tab != 0) return kTabTypes[tab];
+  const bool chosen = extension >= 0 && extension < kExtensionCount;
+  return std::string(kTabTypes[0]) + (chosen ? kExtensionCodes[extension] : "   ");
+}
+
+void WizardStepNext(AppState& app, Ui& ui, int step) {
+  WizardState& wizard = app.panels.wizard;
+  switch (step) {
+    case 1:
+      ui.SetVisible(Control::WizardStep1, false);
+      ui.SetVisible(Control::WizardStep2, true);
+      break;
+    case 2:
+      ui.SetVisible(Control::WizardStep2, false);
+      ui.SetVisible(Control::WizardStep3, true);
+      app.shell.DataType = DataTypeForTab(wizard.DataTypeTab, wizard.ExtensionSelected);
+      ShowDriveList(app, ui);
+      break;
+    case 3: {
+      const bool chosen = wizard.DriveSelected >= 0 && wizard.DriveSelected < static_cast<int>(wizard.Drives.size());
+      wizard.DirectoryPath = NormalFolder(chosen ? wizard.Drives[static_cast<std::size_t>(wizard.DriveSelected)] : "/");
+      ShowDirectoryList(app, ui);
+      ui.SetVisible(Control::WizardStep3, false);
+      ui.SetVisible(Control::WizardStep4, true);
+      break;
+    }
+    default: break;
+  }
+}
+
+void WizardStepExit(AppState& /*app*/, Ui& ui, int step) {
+  if (step >= 1 && step <= 4) ui.SetVisible(kSteps[step - 1], false);
+}
+
+void SelectDataTypeTab(AppState& app, Ui& /*ui*/, int tab) {
+  if (tab >= 0 && tab < kDataTypeTabCount) app.panels.wizard.DataTypeTab = tab;
+}
+
+void SelectExtension(AppState& app, Ui& /*ui*/, int extension) {
+  if (extension >= 0 && extension < kExtensionCount) app.panels.wizard.ExtensionSelected = extension;
+}
+
+void ChooseDrive(AppState& app, Ui& /*ui*/, int row) {
+  WizardState& wizard = app.panels.wizard;
+  if (row >= 0 && row < static_cast<int>(wizard.Drives.size())) wizard.DriveSelected = row;
+}
+
+void OpenDirectoryRow(AppState& app, Ui& ui, int row) {
+  WizardState& wizard = app.panels.wizard;
+  if (row < 0 || row >= static_cast<int>(wizard.DirectoryRows.size())) return;
+  wizard.DirectoryPath = wizard.DirectoryRows[static_cast<std::size_t>(row)].path;
+  ShowDirectoryList(app, ui);
+}
+
+void FinishSetupWizard(AppState& app, Ui& ui) {
+  ui.SetVisible(Control::WizardStep4, false);
+  ui.SetVisible(Control::FilePanel, true);
+  ShellState& shell = app.shell;
+  shell.DataPath = app.panels.wizard.DirectoryPath;
+  AppendQuickPath(app, ui, shell.DataType + "    " + shell.DataPath);
+  ShowDataFiles(app, ui);
+}
+
+std::vector<std::string> DrivesFromMounts(std::string_view mounts, const std::string& userHome) {
+  std::vector<std::string> drives = {"/"};
+  auto add = [&drives](const std::string& drive) {
+    if (!drive.empty() && drive[0] == '/' && std::find(drives.begin(), drives.end(), drive) == drives.end())
+      drives.push_back(drive);
+  };
+  if (!userHome.empty()) add(NormalFolder(userHome));
+  for (const std::string& line : Split(mounts, '\n')) {
+    const std::vector<std::string> fields = Split(line, ' ');
+    if (fields.size() < 2 || !StartsWith(fields[0], "/dev/")) continue;
+    const std::string point = DecodeMountPath(fields[1]);
+    if (!IsSystemMount(point)) add(NormalFolder(point));
+  }
+  return drives;
+}
+
+std::vector<DirectoryRow> DirectoryRowsFor(const std::string& path) {
+  const std::string folder = NormalFolder(path);
+  std::vector<DirectoryRow> rows = {{"/", "/"}};
+  std::string walked;
+  std::size_t depth = 0;
+  for (const std::string& part : Split(folder, '/')) {
+    if (part.empty()) continue;
+    walked += "/" + part;
+    ++depth;
+    rows.push_back({std::string(2 * depth, ' ') + part, walked});
+  }
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+    std::error_code typeError;
+    if (entries->is_directory(typeError)) names.push_back(entries->path().filename().string());
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const bool hiddenA = a[0] == '.', hiddenB = b[0] == '.';
+    if (hiddenA != hiddenB) return hiddenB;
+    return LowerCase(a) < LowerCase(b) || (LowerCase(a) == LowerCase(b) && a < b);
+  });
+  const std::string prefix = folder == "/" ? "/" : folder + "/";
+  for (const std::string& name : names) rows.push_back({std::string(2 * (depth + 1), ' ') + name, prefix + name});
+  return rows;
+}
+
+}  // namespace tide

@@ -1,0 +1,50 @@
+// The sixteen toolbar commands, each identified by its key.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+constexpr std::int16_t kMinBarSpacing = 1;
+constexpr std::int16_t kMaxBarSpacing = 32;
+
+// A toolbar button: its key and its tooltip, in toolbar order.
+struct ToolbarButton {
+  std::string_view key;
+  std::string_view tooltip;
+};
+std::span<const ToolbarButton> ToolbarButtons();
+
+// Runs the command whose key equals key exactly; any other key does nothing.
+// Commands that arrive during the yields of an analysis run are ignored, as
+// the run's own navigation is.
+void RunToolbarCommand(AppState& app, Ui& ui, std::string_view key);
+
+// "Exit": SaveSettings, then the program ends (data files are never left open).
+void ExitProgram(AppState& app, Ui& ui);
+
+// "Help": the help file's contents page, or a message naming the missing file.
+void ShowHelpContents(AppState& app, Ui& ui);
+
+// "Decrease Spacing" / "Increase Spacing": BarSpacing halved (a half to the
+// even neighbour) or doubled within 1..32, then a full redraw, also when a
+// limit held it.
+void DecreaseSpacing(AppState& app, Ui& ui);
+void IncreaseSpacing(AppState& app, Ui& ui);
+
+// "Files": hides the trade grid and the wizard steps, shows FilePanel and,
+// when the first Quick Path names a directory holding files, makes that Quick
+// Path current and lists its files (or its master list).
+void ShowFiles(AppState& app, Ui& ui);
+
+// "Price Monitor": on, the cross-hair pointer and the panel; off, the default
+// pointer and no panel.
+void TogglePriceMonitor(AppState& app, Ui& ui);
+
+// "Wizard": the next bar picked on a chart goes to the Trade Wizard.
+void StartWizardPick(AppState& app, Ui& ui);
+
+}  // namespace tide

@@ -1,0 +1,143 @@
+// The window layout: every pane and panel placed as fixed fractions of its
+// container, so that the main window fills the desktop work area at any
+// resolution. Pure geometry in twips.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/ui.h"
+
+namespace tide {
+
+// ChartArea leaves this much of the main window below it, in twips.
+constexpr float kChartAreaBottomMargin = 320;
+
+// The four lower chart panes as arranged by IndicatorPanes.
+struct PaneArrangement {
+  TwipsRect price, sine, phase, cycle;
+  friend bool operator==(const PaneArrangement&, const PaneArrangement&) = default;
+};
+
+// Everything ControlPositions places. The main window is in screen twips,
+// ChartArea in the main window, the panes and overlay panels in ChartArea.
+struct WindowLayout {
+  TwipsRect mainWindow;
+  TwipsRect chartArea;
+  TwipsRect datePane;
+  PaneArrangement panes;
+  TwipsRect tradeGrid;
+  TwipsRect wizardStep;  // each of the four steps
+  TwipsRect filePanel;
+  TwipsRect customizePanel;
+  TwipsRect priceMonitorPanel;
+  TwipsRect barPickPrompt;
+};
+
+// 4 x Sinewave + 2 x Phase + Spectrum, from the three Indicators choices.
+std::int16_t IndicatorPanesFor(bool sinewave, bool phase, bool spectrum);
+
+// The pane arrangement table: the shown indicator panes stacked at the bottom
+// of chartArea (sine, phase, cycle), 0.13 of its height each; the price pane
+// keeps its top at 0.04 and takes the rest up to 0.96 - 0.13 n; a hidden pane
+// gets height 0 and its top at the area's height. Single-precision products.
+// A value outside 0..7 is limited to that range.
+PaneArrangement ArrangePanes(int indicatorPanes, const TwipsRect& chartArea);
+
+// ControlPositions: the main window over the work area, ChartArea below the
+// toolbar, the panes by indicatorPanes and the overlay panels. A work area
+// too low for the toolbar and the margin gives ChartArea height 0.
+WindowLayout ControlPositions(const TwipsRect& workArea, float toolbarHeight, int indicatorPanes);
+
+// The display-change rule: a window wider than the work area takes the area's
+// left and width, one higher than the area its top and height; nothing else.
+TwipsRect FitWindowIntoWorkArea(const TwipsRect& window, const TwipsRect& workArea);
+
+// The splash window's panel: 80% of the screen, its corner at 10% of each side.
+TwipsRect SplashPanelRect(const TwipsRect& screen);
+
+// Sends every rectangle of layout to the screen.
+void ShowWindowLayout(const WindowLayout& layout, Ui& ui);
+
+// The controls inside the panels, each a fixed fraction of its container (a
+// panel, or a frame within one).
+enum class Placed {
+  // Containers.
+  FilePanel,
+  WizardStep,  // any of the four steps: they share their rectangle
+  QuickPathFrame,
+  DataTypeTabs,
+  ExtensionFrame,
+  CustomizePanel,
+  SettingsFrame,
+  IndicatorsFrame,
+  StyleFrame,
+  SpectrumFrame,
+  DateScaleFrame,
+  LineFrame,
+  // FilePanel.
+  FilesHeading,
+  FileListBox,  // FileList, and MasterList in the same place
+  PortfolioHeading,
+  PortfolioListBox,
+  AddButton,
+  DeleteFileButton,
+  SortListButton,
+  PrintSummaryButton,
+  SaveToFileBox,
+  FullFileLoadOption,
+  FastLoadOption,
+  // The wizard steps.
+  StepText,
+  ExitButton,
+  NextButton,  // "Finish" on step 4
+  QuickPathTypeColumn,
+  QuickPathPathColumn,
+  DefaultLabel,
+  SelectButton,
+  DeleteButton,
+  ExtensionOption1,  // "* . *", then ASC, CSV, DAY, DOC, PRN, TXT
+  ExtensionOption2,
+  ExtensionOption3,
+  ExtensionOption4,
+  ExtensionOption5,
+  ExtensionOption6,
+  ExtensionOption7,
+  DriveListBox,
+  DirectoryListBox,
+  // CustomizePanel.
+  SinewaveBox,
+  PhaseBox,
+  SpectrumBox,
+  FirstOption,   // "Bars" or "On" in its frame
+  SecondOption,  // "Line on Closes" or "Off"
+  WidthHeading,
+  ColorHeading,
+  LineOption1,  // "Cycle Mode" ... "Prediction", top to bottom
+  LineOption8 = LineOption1 + 7,
+  WidthDisplay1,
+  WidthDisplay8 = WidthDisplay1 + 7,
+  Swatch1,
+  Swatch8 = Swatch1 + 7,
+  WidthBarLabel,
+  WidthBar,
+  ColorBarLabel,
+  ColorBar,
+  SetAndExitButton,
+};
+
+// A control's container and its place there as fractions of the container's
+// width and height.
+struct Placement {
+  Placed control;
+  Placed container;
+  float left, top, width, height;
+};
+
+// Every control of the table, containers before what they hold.
+std::span<const Placement> PanelPlacements();
+
+// The control's rectangle within a container of the given size, in twips.
+TwipsRect PlaceInContainer(const Placement& placement, float containerWidth, float containerHeight);
+
+}  // namespace tide

@@ -1,0 +1,156 @@
+// The setup wizard's steps 2 to 4 and its buttons.
+#include "app/setup_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include "app/shell_test_support.h"
+
+namespace tide {
+namespace {
+
+TEST(WizardStep2, DataTypeFromTabAndExtension) {
+  struct Case {
+    int tab, extension;
+    const char* dataType;
+  };
+  const Case cases[] = {
+      {0, -1, "ASCII          "}, {0, 0, "ASCII       *  "},   {0, 1, "ASCII       ASC"},
+      {0, 6, "ASCII       TXT"},  {1, 3, "CompuTrac      "},   {2, -1, "CSI            "},
+      {3, -1, "Ensign         "}, {4, -1, "FutureSource   "},  {5, -1, "MetaStock      "},
+      {6, -1, "Technical Tools"}, {7, 2, "Worden TC2000  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataType);
+    EXPECT_EQ(DataTypeForTab(c.tab, c.extension), c.dataType);
+  }
+}
+
+// Walks the wizard from "Setup Wizard" to step 4 with the given tab and
+// extension, the drive list holding only drive.
+void WalkToStep4(ShellFixture& f, int tab, int extension, const std::string& drive) {
+  OpenSetupWizard(*f.app, f.ui);
+  WizardStepNext(*f.app, f.ui, 1);
+  SelectDataTypeTab(*f.app, f.ui, tab);
+  if (extension >= 0) SelectExtension(*f.app, f.ui, extension);
+  WizardStepNext(*f.app, f.ui, 2);
+  f.app->panels.wizard.Drives = {drive};
+  ChooseDrive(*f.app, f.ui, 0);
+  WizardStepNext(*f.app, f.ui, 3);
+}
+
+int RowOf(const WizardState& wizard, const std::string& path) {
+  for (std::size_t k = 0; k < wizard.DirectoryRows.size(); ++k)
+    if (wizard.DirectoryRows[k].path == path) return static_cast<int>(k);
+  return -1;
+}
+
+TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
+  ShellFixture f;
+  ScratchFolder data;
+  std::filesystem::create_directory(data.File("TT"));
+  data.Write("TT/gold.ttd", "x");
+  data.Write("TT/gold.txt", "x");
+  f.home.Write("QwkPath.DAT", "ASCII       TXT    /old\r\n");
+  f.app->panels.wizard.QuickPaths = {"ASCII       TXT    /old"};
+  f.ui.visible[Control::MasterList] = true;
+
+  WalkToStep4(f, 6, -1, data.Path());
+  EXPECT_FALSE(f.ui.visible[Control::MasterList]);
+  EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
+  EXPECT_TRUE(f.ui.visible[Control::WizardStep4]);
+  EXPECT_EQ(f.app->shell.DataType, "Technical Tools");
+  const int row = RowOf(f.app->panels.wizard, data.File("TT"));
+  ASSERT_GE(row, 0);
+  OpenDirectoryRow(*f.app, f.ui, row);
+  FinishSetupWizard(*f.app, f.ui);
+
+  const std::string entry = "Technical Tools    " + data.File("TT");
+  EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n");
+  EXPECT_EQ(f.ui.lists[Control::QuickPathTypes], (std::vector<std::string>{"ASCII       TXT", "Technical Tools"}));
+  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/old", data.File("TT")}));
+  EXPECT_EQ(f.app->shell.DataPath, data.File("TT"));
+  EXPECT_FALSE(f.ui.visible[Control::WizardStep4]);
+  EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
+  EXPECT_EQ(f.ui.lists[Control::FileList], std::vector<std::string>{"gold.ttd"});
+
+  // The same type and directory again: a second, identical entry.
+  WalkToStep4(f, 6, -1, data.File("TT"));
+  FinishSetupWizard(*f.app, f.ui);
+  EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n" + entry + "\r\n");
+}
+
+TEST(WizardFinish, AsciiExtensionChoosesTheFilesOffered) {
+  ShellFixture f;
+  ScratchFolder data;
+  for (const char* name : {"a.TXT", "b.csv", "c.txt"}) data.Write(name, "x");
+  WalkToStep4(f, 0, 6, data.Path());
+  FinishSetupWizard(*f.app, f.ui);
+  EXPECT_EQ(f.app->shell.DataType.substr(12), "TXT");
+  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.TXT", "c.txt"}));
+}
+
+TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
+  ShellFixture f;
+  WalkToStep4(f, 3, -1, "/");
+  EXPECT_EQ(f.ui.lists[Control::DirectoryList].front(), "/");
+  EXPECT_EQ(f.ui.listSelection[Control::DirectoryList], 0);
+  FinishSetupWizard(*f.app, f.ui);
+  EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             /\r\n");
+  EXPECT_EQ(f.app->shell.DataPath, "/");
+}
+
+TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
+  ShellFixture f;
+  f.app->shell.DataType = "CSI            ";
+  OpenSetupWizard(*f.app, f.ui);
+  WizardStepNext(*f.app, f.ui, 1);
+  SelectDataTypeTab(*f.app, f.ui, 4);
+  WizardStepExit(*f.app, f.ui, 2);
+  EXPECT_FALSE(f.ui.visible[Control::WizardStep2]);
+  EXPECT_EQ(f.app->shell.DataType, "CSI            ");
+  const Control steps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
+  for (int step = 1; step <= 4; ++step) {
+    f.ui.visible[steps[step - 1]] = true;
+    WizardStepExit(*f.app, f.ui, step);
+    EXPECT_FALSE(f.ui.visible[steps[step - 1]]) << step;
+  }
+  EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
+  EXPECT_FALSE(f.ui.visible.count(Control::FilePanel));
+}
+
+TEST(WizardDrives, RootHomeAndTheMountPointsOfDevices) {
+  const std::string mounts =
+      "/dev/sda1 / ext4 rw 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "tmpfs /run tmpfs rw 0 0\n"
+      "/dev/sda2 /home ext4 rw 0 0\n"
+      "/dev/sdb1 /run/media/ann/USB\\040STICK vfat rw 0 0\n"
+      "/dev/sda3 /boot/efi vfat rw 0 0\n"
+      "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
+      "/dev/sdc1 /mnt/data/ ext4 rw 0 0\n"
+      "/dev/sda2 /home ext4 rw 0 0\n"
+      "garbage";
+  EXPECT_EQ(DrivesFromMounts(mounts, "/home/ann/"),
+            (std::vector<std::string>{"/", "/home/ann", "/home", "/run/media/ann/USB STICK", "/mnt/data"}));
+  EXPECT_EQ(DrivesFromMounts("", ""), std::vector<std::string>{"/"});
+}
+
+TEST(WizardDirectories, AncestorsThenSubfoldersHiddenOnesLast) {
+  ScratchFolder data;
+  for (const char* name : {"b", "A", ".cache"}) std::filesystem::create_directory(data.File(name));
+  data.Write("file", "x");
+  const std::vector<DirectoryRow> rows = DirectoryRowsFor(data.Path() + "/");
+  const std::size_t depth = rows.size() - 4;
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(rows[0].path, "/");
+  EXPECT_EQ(rows[depth].path, data.Path());
+  const std::string indent(2 * (depth + 1), ' ');
+  EXPECT_EQ(rows[depth + 1].text, indent + "A");
+  EXPECT_EQ(rows[depth + 2].text, indent + "b");
+  EXPECT_EQ(rows[depth + 3].path, data.File(".cache"));
+  // A directory that has gone away lists only the way to it.
+  EXPECT_EQ(DirectoryRowsFor(data.File("gone")).back().path, data.File("gone"));
+}
+
+}  // namespace
+}  // namespace tide
