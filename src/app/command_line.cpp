@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
+#include "app/list_command.h"
 #include "app/portfolio_command.h"
 #include "app/summary_command.h"
 #include "engine/number_text.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "       tide98 list DIR\n"
     "       tide98 summary [--home DIR]\n"
     "       tide98 portfolio list|add|delete|sort [--home DIR] ...\n"
     "       tide98 --help | --version\n"
@@ -32,6 +34,9 @@ constexpr const char* kUsage =
     "               each SOURCE's name (see README.md)\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
+    "\n"
+    "A SOURCE in a CompuTrac, MetaStock or CSI directory is DIR:K, the K-th\n"
+    "security that tide98 list DIR prints (--type computrac, metastock or csi).\n"
     "\n"
     "summary writes the unattended portfolio summary of the portfolio in the home\n"
     "folder (or DIR) to standard output; portfolio lists, adds to, deletes from and\n"
@@ -118,6 +123,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   if (args[0] == "analyze") return ParseAnalyze(args, out, err);
+  if (args[0] == "list") return RunListCommand(args, out, err);
   if (args[0] == "summary") return RunSummaryCommand(args, out, err);
   if (args[0] == "portfolio") return RunPortfolioCommand(args, out, err);
   err << "tide98: unknown command '" << args[0] << "'\n" << kUsage;

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/master_source.h"
+
 namespace tide {
 namespace {
 
 const SourceType kSourceTypes[] = {
     {"ascii", "ASCII", SourceList::FileList},
+    {"computrac", "CompuTrac", SourceList::MasterList},
+    {"metastock", "MetaStock", SourceList::MasterList},
+    {"csi", "CSI", SourceList::MasterList},
 };
 
 std::string UpperCase(std::string text) {
@@ -47,7 +52,11 @@ const SourceType* FindSourceType(const std::string& name) {
   return nullptr;
 }
 
-const SourceType& GuessSourceType(const std::string& /*source*/) { return kSourceTypes[0]; }
+// DIR:K by the master file found in DIR; anything else is ASCII.
+const SourceType& GuessSourceType(const std::string& source) {
+  if (const char* master = GuessMasterSourceType(source)) return *FindSourceType(master);
+  return kSourceTypes[0];
+}
 
 std::string SourceTypeNames() {
   std::string names;
@@ -55,11 +64,8 @@ std::string SourceTypeNames() {
   return names;
 }
 
-bool SelectSource(AppState& app, Ui& /*ui*/, const SourceType& type, const std::string& source, std::string& error) {
-  if (type.list == SourceList::MasterList) {
-    error = "master-list sources are not supported";
-    return false;
-  }
+bool SelectSource(AppState& app, Ui& ui, const SourceType& type, const std::string& source, std::string& error) {
+  if (type.list == SourceList::MasterList) return SelectMasterSource(app, ui, type.dataType, source, error);
   SelectFile(app.shell, source);
   const std::string name = type.dataType;
   app.shell.DataType = DataTypeField(name == "ASCII" ? "ASCII       " + AsciiExtensionChoice(source) : name);

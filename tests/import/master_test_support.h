@@ -17,7 +17,8 @@ class ScratchDir {
   ScratchDir() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string("tide-") + (info ? info->test_suite_name() : "x") + "-" +
-                             (info ? info->name() : "y") + "-" + std::to_string(::getpid());
+                             (info ? info->name() : "y") + "-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(NextNumber());
     path_ = (std::filesystem::temp_directory_path() / name).string();
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
@@ -38,6 +39,12 @@ class ScratchDir {
   }
 
  private:
+  // Several directories in one test each get their own.
+  static int NextNumber() {
+    static int number = 0;
+    return ++number;
+  }
+
   std::string path_;
 };
 

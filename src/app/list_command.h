@@ -1,0 +1,18 @@
+// tide98 list DIR: the securities of a master-file directory.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tide {
+
+// args[0] is "list". Prints one line per security of DIR's "Master" (or, when
+// it has none, its "QMaster"): the line's number k from 1, the name as
+// MasterList shows it, and the numbers a click on the line selects (the file
+// number, and the record length or the price code), separated by tabs. A
+// directory whose master file cannot be read gets the reader's message on err
+// and exit status 1; a wrong command line 2.
+int RunListCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tide
