@@ -11,6 +11,10 @@ namespace {
 
 const SourceType kSourceTypes[] = {
     {"ascii", "ASCII", SourceList::FileList},
+    {"ensign", "Ensign", SourceList::FileList},
+    {"futuresource", "FutureSource", SourceList::FileList},
+    {"techtools", "Technical Tools", SourceList::FileList},
+    {"worden", "Worden TC2000", SourceList::FileList},
     {"computrac", "CompuTrac", SourceList::MasterList},
     {"metastock", "MetaStock", SourceList::MasterList},
     {"csi", "CSI", SourceList::MasterList},
@@ -52,9 +56,17 @@ const SourceType* FindSourceType(const std::string& name) {
   return nullptr;
 }
 
-// DIR:K by the master file found in DIR; anything else is ASCII.
+// DIR:K by the master file found in DIR; the file-list types by the extension
+// their file list offers (in any case); anything else is ASCII.
 const SourceType& GuessSourceType(const std::string& source) {
   if (const char* master = GuessMasterSourceType(source)) return *FindSourceType(master);
+  static const struct {
+    const char* extension;
+    const char* type;
+  } kExtensionTypes[] = {{"D", "ensign"}, {"DCH", "futuresource"}, {"TTD", "techtools"}, {"NDX", "worden"}};
+  const std::string extension = Extension(source);
+  for (const auto& entry : kExtensionTypes)
+    if (extension == entry.extension) return *FindSourceType(entry.type);
   return kSourceTypes[0];
 }
 

@@ -7,6 +7,10 @@
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"
+#include "import/ensign_reader.h"
+#include "import/futuresource_reader.h"
+#include "import/techtools_reader.h"
+#include "import/worden_reader.h"
 
 namespace tide {
 namespace {
@@ -37,10 +41,10 @@ struct ReaderTest {
 
 const ReaderTest kReaderTests[] = {
     {"ASCII", "", true, ReadAsciiFile, nullptr},
-    {"Ensign", "", true, nullptr, nullptr},
-    {"FutureSource", "", true, nullptr, nullptr},
-    {"Technical Tools", "", true, nullptr, nullptr},
-    {"Worden TC2000  ", "", true, nullptr, nullptr},
+    {"Ensign", "", true, ReadEnsignFile, nullptr},
+    {"FutureSource", "", true, ReadFutureSourceFile, nullptr},
+    {"Technical Tools", "", true, ReadTechToolsFile, nullptr},
+    {"Worden TC2000  ", "", true, ReadWordenFile, nullptr},
     {"CSI", "", false, ReadCsiFile, UnpackCsiNumbers},
     {"CompuTrac", "MetaStock", false, ReadComputracFile, UnpackComputracNumbers},
 };

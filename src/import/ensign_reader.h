@@ -1,0 +1,15 @@
+// The reader of Ensign daily files (*.D).
+#pragma once
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// Loads the file SecurityName in DataPath: 28-byte records without a header,
+// record i is bar i, FirstBar 1. The whole file is read and Fast Load only
+// moves FirstBar. A file that cannot be opened, a last record cut short or a
+// record beyond bar 5000 ends in the "Ensign File Warning" and the arrow
+// pointer; the bars read so far stay.
+void ReadEnsignFile(AppState& app, Ui& ui);
+
+}  // namespace tide

@@ -1,0 +1,79 @@
+// FutureSource records of 10 bytes: a day number and four prices in
+// hundredths, each an unsigned 16-bit number (0xFFFF is 65535, not -1).
+#include "import/futuresource_reader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/rounding.h"
+#include "import/case_insensitive_path.h"
+#include "import/data_file_problem.h"
+#include "import/little_endian.h"
+#include "import/reader_contract.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+namespace {
+
+constexpr int kFutureSourceRecordLength = 10;
+constexpr int kHeaderRecords = 15;
+constexpr int kFirstFutureSourceBar = kHeaderRecords + 1;
+
+Single Hundredths(std::uint16_t raw) { return static_cast<Single>(raw * 0.01); }
+
+DataFileResult LoadFutureSourceBars(std::string_view bytes, AppState& app) {
+  // The header itself is not read, but a file that ends inside it is no
+  // FutureSource file at all.
+  if (bytes.size() < std::size_t{kHeaderRecords * kFutureSourceRecordLength}) return {DataFileProblem::ShortHeader};
+  AnalysisStore& s = app.store;
+  // The last complete record: a partial record at the end is not a bar.
+  s.LastBar = SaturateToInteger(static_cast<long long>(bytes.size() / kFutureSourceRecordLength));
+  SetViewBounds(s);
+  ApplyFastLoad(s, app.settings, kFirstFutureSourceBar);
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
+    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
+    const std::optional<std::string_view> record = RecordAt(bytes, i, kFutureSourceRecordLength);
+    if (!record) return {DataFileProblem::TruncatedRecord};  // LastBar counts whole records only
+    s.BarDate[i] = static_cast<Single>(FutureSourceDate(UnsignedShortAt(*record, 0)));
+    s.BarOpen[i] = Hundredths(UnsignedShortAt(*record, 2));
+    s.BarHigh[i] = Hundredths(UnsignedShortAt(*record, 4));
+    s.BarLow[i] = Hundredths(UnsignedShortAt(*record, 6));
+    s.BarClose[i] = Hundredths(UnsignedShortAt(*record, 8));
+    SubstituteOpen(s, i);
+  }
+  RescaleSmallPrices(s, s.FirstBar);
+  return {};
+}
+
+}  // namespace
+
+double FutureSourceDate(std::uint16_t dayNumber) {
+  static constexpr int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  // The divisions of the count are real divisions rounded down; in integers
+  // only day 0 (the last day of 1960) reaches below zero.
+  const int d = dayNumber;
+  int year = d == 0 ? -1 : (4 * d - 1) / 1461;
+  int day = d - (d == 0 ? -366 : 1461 * year / 4);  // day of the year, 1 to 366
+  year += 61;
+  // Every fourth year from 1904 has 366 days in this count; over the range of a
+  // 16-bit day number that is exactly the years divisible by 4.
+  int month = 0;
+  for (int guard = 0; guard < 24; ++guard) {
+    const int length = kMonthLength[month] + (month == 1 && year % 4 == 0 ? 1 : 0);
+    if (day <= length) break;
+    day -= length;
+    month = month == 11 ? 0 : month + 1;
+  }
+  return year * 10000.0 + (month + 1) * 100.0 + day;
+}
+
+void ReadFutureSourceFile(AppState& app, Ui& ui) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const DataFileResult result =
+      bytes ? LoadFutureSourceBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
+  ReportDataFileProblem(ui, kFutureSourceFileKind, result, path);
+}
+
+}  // namespace tide

@@ -1,0 +1,21 @@
+// The reader of FutureSource daily files (*.DCH).
+#pragma once
+
+#include <cstdint>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// The date of a FutureSource day number (day 1 = 1 January 1961) as YYMMDD
+// with YY = year - 1900: day 13880 is 990101, day 14245 is 1000101.
+double FutureSourceDate(std::uint16_t dayNumber);
+
+// Loads the file SecurityName in DataPath: 10-byte records, the first 15 a
+// header, record i from 16 on is bar i; LastBar is the last complete record.
+// Prices are hundredths; an open of 0 becomes (high + low) / 2. A file that
+// cannot be opened, ends inside its header, or would need a bar above 5000
+// ends in the "FutureSource File Warning" and the arrow pointer.
+void ReadFutureSourceFile(AppState& app, Ui& ui);
+
+}  // namespace tide

@@ -1,0 +1,106 @@
+// Technical Tools records of 16 bytes: a header record whose first field is
+// the price format code, then per bar a day number and four raw prices, each
+// an unsigned 16-bit number (0xFFFF is 65535, not -1), and 6 unread bytes.
+#include "import/techtools_reader.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/rounding.h"
+#include "import/case_insensitive_path.h"
+#include "import/data_file_problem.h"
+#include "import/little_endian.h"
+#include "import/reader_contract.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+namespace {
+
+constexpr int kTechToolsRecordLength = 16;
+constexpr int kFirstTechToolsBar = 2;
+
+// Days 1 to 60 of the count come before its March-based formula: January and
+// February 1900, the count's 29 February included.
+double EarlyTechToolsDate(int day) {
+  if (day <= 0) return 0;
+  if (day <= 31) return 100 + day;
+  return 200 + (day - 31);
+}
+
+DataFileResult LoadTechToolsBars(std::string_view bytes, AppState& app) {
+  if (bytes.size() < std::size_t{kTechToolsRecordLength}) return {DataFileProblem::ShortHeader};
+  const int code = Int16At(bytes, 0);
+  // A code outside the table gives no prices at all: refused before anything changes.
+  if (!TechToolsPrice(0, code)) return {DataFileProblem::UnknownPriceCode, code};
+  AnalysisStore& s = app.store;
+  // The last complete record: a partial record at the end is not a bar.
+  s.LastBar = SaturateToInteger(static_cast<long long>(bytes.size() / kTechToolsRecordLength));
+  SetViewBounds(s);
+  ApplyFastLoad(s, app.settings, kFirstTechToolsBar);
+  Single* const prices[] = {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose};
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
+    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
+    const std::optional<std::string_view> record = RecordAt(bytes, i, kTechToolsRecordLength);
+    if (!record) return {DataFileProblem::TruncatedRecord};  // LastBar counts whole records only
+    s.BarDate[i] = static_cast<Single>(TechToolsDate(UnsignedShortAt(*record, 0)));
+    for (std::size_t field = 0; field < 4; ++field)
+      prices[field][i] = static_cast<Single>(TechToolsPrice(UnsignedShortAt(*record, 2 + 2 * field), code).value_or(0));
+  }
+  RescaleSmallPrices(s, s.FirstBar);
+  return {};
+}
+
+}  // namespace
+
+double TechToolsDate(std::uint16_t dayNumber) {
+  if (dayNumber <= 60) return EarlyTechToolsDate(dayNumber);
+  // Every quantity is positive from day 61 on, so the integer divisions are
+  // the count's divisions rounded down.
+  const int t = 4 * (dayNumber - 60) - 1;
+  int year = t / 1461;
+  int day = (t - 1461 * year + 4) / 4;
+  int month = (5 * day - 3) / 153;
+  const int dayOfMonth = (5 * day - 3 - 153 * month + 5) / 5;
+  // Months counted from March: March to December, then January and February
+  // of the next year.
+  if (month < 10) {
+    month += 3;
+  } else {
+    month -= 9;
+    year += 1;
+  }
+  return 10000.0 * year + 100.0 * month + dayOfMonth;
+}
+
+std::optional<double> TechToolsPrice(std::uint16_t p, int code) {
+  static constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  const double raw = p;
+  if (code >= 1 && code <= 10) return raw / kPowersOfTen[code];
+  if (code >= -9 && code <= -1) {
+    // The last one (codes -1 to -3) or two digits are the numerator over
+    // 2^-code, taken exactly: 1234 under -3 is 123 + 4/8.
+    const int digits = code >= -3 ? 10 : 100;
+    return static_cast<double>(p / digits) + static_cast<double>(p % digits) / (1 << -code);
+  }
+  // 2^(code + 10): -11 halves, -18 divides by 256.
+  if (code >= -18 && code <= -11) return raw / (1 << -(code + 10));
+  switch (code) {
+    case 11: return (raw + 30000) / 10;
+    case -22: return raw / 20;
+    case -23: return raw / 200;
+    case -24: return raw / 2000;
+    case 0: return raw;
+    case 100: return raw * 100;
+    case 1000: return raw * 1000;
+    default: return std::nullopt;
+  }
+}
+
+void ReadTechToolsFile(AppState& app, Ui& ui) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const DataFileResult result = bytes ? LoadTechToolsBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
+  ReportDataFileProblem(ui, kTechToolsFileKind, result, path);
+}
+
+}  // namespace tide

@@ -1,0 +1,27 @@
+// The reader of Technical Tools daily files (*.TTD).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// The date of a day number of the 1900 serial-day count (day 1 = 1 January
+// 1900, day 60 the count's own 29 February 1900, day 61 = 1 March 1900) as
+// YYMMDD with YY = year - 1900: day 36161 is 990101. Day 0 is no day: 0.
+double TechToolsDate(std::uint16_t dayNumber);
+
+// The price of raw value p under price format code F, or nothing for a code
+// that is not in the table of codes.
+std::optional<double> TechToolsPrice(std::uint16_t p, int code);
+
+// Loads the file SecurityName in DataPath: 16-byte records, record 1 the header
+// with the price format code, record i from 2 on is bar i; LastBar is the last
+// complete record. A file that cannot be opened, ends inside its header, names
+// an unknown price format code, or would need a bar above 5000 ends in the
+// "Technical Tools File Warning" and the arrow pointer.
+void ReadTechToolsFile(AppState& app, Ui& ui);
+
+}  // namespace tide

@@ -1,0 +1,83 @@
+// Worden TC2000 files: a 48-byte header, then records of X four-byte MBF
+// fields, of which date, high, low, close, (volume,) open are read.
+#include "import/worden_reader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/rounding.h"
+#include "import/case_insensitive_path.h"
+#include "import/data_file_problem.h"
+#include "import/mbf.h"
+#include "import/reader_contract.h"
+#include "import/record_view.h"
+#include "io/file_bytes.h"
+
+namespace tide {
+namespace {
+
+constexpr std::size_t kHeaderLength = 48;
+constexpr std::size_t kNameLength = 22;
+constexpr std::size_t kFieldCountOffset = 26;
+constexpr int kDailyFields = 6;  // date, high, low, close, volume, open
+constexpr int kFirstWordenBar = 1;
+
+// The field-count byte holds X + 71 ("M" for 6), or X itself when below 71.
+int FieldCount(std::uint8_t c) { return c < 71 ? c : c - 71; }
+
+// The name as a line of text: it ends at a NUL, and any other control
+// character becomes a blank, since it lands in the window title and in
+// portfolio lines.
+std::string HeaderName(std::string_view header) {
+  std::string name;
+  for (std::size_t k = 0; k < kNameLength && header[k] != '\0'; ++k)
+    name += static_cast<unsigned char>(header[k]) < 32 ? ' ' : header[k];
+  return name;
+}
+
+Single Field(std::string_view record, int index) { return MbfToSingle(record.data() + 4 * index); }
+
+DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
+  if (bytes.size() < kHeaderLength) return {DataFileProblem::ShortHeader};
+  const int fields = FieldCount(ByteAt(bytes, kFieldCountOffset));
+  // Fewer fields than a daily record holds would put the open (or more) in the
+  // next record: such a file is refused before anything changes.
+  if (fields < kDailyFields) return {DataFileProblem::BadFieldCount, fields};
+  // A blank name field leaves the file's own name.
+  const std::string name = HeaderName(bytes);
+  if (name.find_first_not_of(' ') != std::string::npos) app.shell.SecurityName = name;
+
+  AnalysisStore& s = app.store;
+  const std::string_view records = bytes.substr(kHeaderLength);
+  const int length = 4 * fields;
+  // The count follows the stride of X fields (24 bytes for the usual 6) and is
+  // rounded, not truncated: a last record of half a record or more counts as
+  // a bar, and is then found cut short below.
+  s.LastBar = SaturateToInteger(CInt(static_cast<double>(records.size()) / length));
+  SetViewBounds(s);
+  ApplyFastLoad(s, app.settings, kFirstWordenBar);
+  for (int i = kFirstWordenBar; i <= s.LastBar; ++i) {
+    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
+    const std::optional<std::string_view> record = RecordAt(records, i, length);
+    if (!record) return {DataFileProblem::TruncatedRecord};
+    s.BarDate[i] = Field(*record, 0);
+    s.BarHigh[i] = Field(*record, 1);
+    s.BarLow[i] = Field(*record, 2);
+    s.BarClose[i] = Field(*record, 3);
+    s.BarOpen[i] = Field(*record, 5);
+  }
+  RescaleSmallPrices(s, s.FirstBar);
+  return {};
+}
+
+}  // namespace
+
+void ReadWordenFile(AppState& app, Ui& ui) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const DataFileResult result = bytes ? LoadWordenBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
+  ReportDataFileProblem(ui, kWordenFileKind, result, path);
+}
+
+}  // namespace tide

@@ -1,0 +1,16 @@
+// The reader of Worden TC2000 daily files (*.NDX).
+#pragma once
+
+#include "app/app_state.h"
+
+namespace tide {
+
+// Loads the file SecurityName in DataPath: a 48-byte header with the security's
+// name (which replaces SecurityName) and the field-count byte, then one record
+// of MBF fields per bar from bar 1 on. The whole file is read and Fast Load
+// only moves FirstBar. A file that cannot be opened, ends inside its header,
+// has records of fewer than 6 fields, ends inside a record, or would need a
+// bar above 5000 ends in the "Worden TC2000 File Warning" and the arrow pointer.
+void ReadWordenFile(AppState& app, Ui& ui);
+
+}  // namespace tide
