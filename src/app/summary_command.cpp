@@ -7,6 +7,7 @@
 #include "app/console_ui.h"
 #include "app/home_folder.h"
 #include "app/printer.h"
+#include "app/settings_file.h"
 #include "portfolio/portfolio_file.h"
 #include "portfolio/portfolio_summary.h"
 
@@ -50,6 +51,8 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 1;
   }
   ConsoleUi ui(err);
+  // Fast Load and the rest come from Setup.DAT, as at the desktop's start-up.
+  GetSetup(app);
   LoadPortfolio(app, ui);
   StreamPrinter printer(out);
   PrintPortfolioSummary(app, ui, printer);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "import/master_test_support.h"
+#include "app/settings_file.h"
 #include "io/file_bytes.h"
 #include "portfolio/portfolio_file.h"
 #include "portfolio/portfolio_summary.h"
@@ -115,6 +116,44 @@ TEST(SummaryCommandLine, WritesThePrintersLinesToStandardOutput) {
   EXPECT_EQ(r.out, expected);
   EXPECT_EQ(printer.lines.size(), 7u + 2 + 1);
   EXPECT_EQ(printer.lines[7].substr(0, 22), "    C.TXT             ");
+}
+
+// The page of the home folder's portfolio as this process prints it.
+std::string SummaryPage(const std::string& home, std::int16_t fastLoad) {
+  AppState app;
+  app.shell.HomeFolder = home;
+  app.settings.FastLoad = fastLoad;
+  RecordingUi ui;
+  RecordingPrinter printer;
+  LoadPortfolio(app, ui);
+  PrintPortfolioSummary(app, ui, printer);
+  std::string page;
+  for (const std::string& line : printer.lines) page += line + "\n";
+  return page;
+}
+
+TEST(SummaryCommandLine, FastLoadComesFromSetupFile) {
+  CommandFixture f;
+  // Line 10 is damaged: a full load stops there with a warning, a Fast Load of
+  // the last 151 lines never reads it.
+  std::string text = AsciiFileText(Bars(300), "LONG");
+  std::size_t line10 = 0;
+  for (int k = 0; k < 9; ++k) line10 = text.find('\n', line10) + 1;
+  text.replace(line10, text.find('\r', line10) - line10, "damaged");
+  f.dir.Write("data/LONG.TXT", text);
+  ASSERT_EQ(RunTide(f.dir, f.data, "portfolio add --home '" + f.home + "' LONG.TXT").status, 0);
+  Settings settings;
+  settings.FastLoad = 1;
+  std::array<std::int16_t, kSetupValueCount> values{};
+  const auto slots = SetupSlots(settings);
+  for (int k = 0; k < kSetupValueCount; ++k) values[k] = *slots[k];
+  f.dir.Write("home/Setup.DAT", SetupFileText(values));
+
+  const std::string fast = SummaryPage(f.home, 1);
+  ASSERT_NE(fast, SummaryPage(f.home, 0)) << "the fixture must tell the two loads apart";
+  const Result r = RunTide(f.dir, f.dir.Path(), "summary --home '" + f.home + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, fast);
 }
 
 TEST(SummaryCommandLine, MissingPortfolioIsCreatedAndSummarisedEmpty) {
