@@ -1,8 +1,6 @@
 // Filling MasterList and selecting from it.
 #include "import/master_list.h"
 
-#include <algorithm>
-
 namespace tide {
 namespace {
 
