@@ -29,10 +29,13 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-// A bar around a median price with the given range, opening and closing inside it.
+double Cents(double price) { return std::round(price * 100) / 100; }
+
+// A bar around a median price with the given range, opening and closing inside
+// it; prices in whole cents, so every file format carries the same bars.
 SampleBar BarAround(long date, double median, double range, double openShare, double closeShare) {
   const double low = median - range / 2, high = median + range / 2;
-  return {date, low + openShare * range, high, low, low + closeShare * range};
+  return {date, Cents(low + openShare * range), Cents(high), Cents(low), Cents(low + closeShare * range)};
 }
 
 // A 64-bit linear congruential generator: portable and fixed.
@@ -93,10 +96,10 @@ SampleBars RandomWalkBars(int count, std::uint64_t seed, double start, double st
 
 SampleBars ScaledBars(SampleBars bars, double factor) {
   for (SampleBar& bar : bars) {
-    bar.open *= factor;
-    bar.high *= factor;
-    bar.low *= factor;
-    bar.close *= factor;
+    bar.open = Cents(bar.open * factor);
+    bar.high = Cents(bar.high * factor);
+    bar.low = Cents(bar.low * factor);
+    bar.close = Cents(bar.close * factor);
   }
   return bars;
 }
