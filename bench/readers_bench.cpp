@@ -1,20 +1,28 @@
-// Loading a CompuTrac/MetaStock F<n>.DAT and a CSI F<nnn>.DTA whose last bar is
-// 4999, from the file on disk to the bars in the store (bars 2 to 4999). Each
-// benchmark reports ns_per_bar, the time of one load divided by its bars.
+// Loading a file of each binary format whose last bar is 4999, from the file on
+// disk to the bars in the store. Each benchmark reports ns_per_bar, the time of
+// one load divided by the bars it loads.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"
+#include "import/ensign_reader.h"
+#include "import/futuresource_reader.h"
+#include "import/techtools_reader.h"
+#include "import/worden_reader.h"
+#include "writers/csi_writer.h"
+#include "writers/ensign_writer.h"
+#include "writers/futuresource_writer.h"
+#include "writers/metastock_writer.h"
+#include "writers/sample_series.h"
+#include "writers/techtools_writer.h"
+#include "writers/worden_writer.h"
 
 namespace tide {
 namespace {
@@ -37,68 +45,13 @@ class QuietUi final : public Ui {
   void Beep() override {}
 };
 
-// Bar k's prices: a slow wave around 100.
-double Price(int k, double offset) { return 100 + 20 * std::sin(k / 15.0) + offset; }
-
-void AppendShort(std::string& bytes, std::uint16_t value) {
-  bytes += static_cast<char>(value & 0xFF);
-  bytes += static_cast<char>(value >> 8);
-}
-
-void AppendLong(std::string& bytes, std::uint32_t value) {
-  AppendShort(bytes, static_cast<std::uint16_t>(value & 0xFFFF));
-  AppendShort(bytes, static_cast<std::uint16_t>(value >> 16));
-}
-
-// IEEE to MBF for the normal positive and zero values written here: the
-// exponent moves up by 2 and to the top byte, the sign to bit 23.
-std::uint32_t Mbf(double value) {
-  const float single = static_cast<float>(value);
-  std::uint32_t bits;
-  std::memcpy(&bits, &single, sizeof bits);
-  if (bits == 0) return 0;
-  return (((bits >> 23) & 0xFF) + 2) << 24 | (bits >> 31) << 23 | (bits & 0x7FFFFF);
-}
-
-// 28-byte records: date, open, high, low, close, volume, open interest.
-std::string ComputracBytes() {
-  std::string bytes;
-  AppendShort(bytes, kLastBar);
-  AppendShort(bytes, kLastBar);
-  bytes.resize(28, '\0');
-  for (int k = 2; k <= kLastBar; ++k) {
-    AppendLong(bytes, Mbf(900101 + k));
-    for (double offset : {0.0, 1.0, -1.0, 0.5}) AppendLong(bytes, Mbf(Price(k, offset)));
-    AppendLong(bytes, Mbf(1e5));
-    AppendLong(bytes, 0);
-  }
-  return bytes;
-}
-
-// 32-byte records with prices in 32nds (the slowest price code), a high bit
-// on every close.
-std::string CsiBytes() {
-  std::string bytes(4, '\0');
-  AppendLong(bytes, Mbf(kLastBar));
-  bytes.resize(32, '\0');
-  for (int k = 2; k <= kLastBar; ++k) {
-    AppendLong(bytes, Mbf(900101 + k));
-    AppendShort(bytes, 0);
-    for (double offset : {0.0, 1.0, -1.0, 0.5}) {
-      const double price = Price(k, offset);
-      AppendShort(bytes, static_cast<std::uint16_t>(std::floor(price) * 100 + std::floor((price - std::floor(price)) * 32)));
-    }
-    bytes.resize(bytes.size() + 16, '\0');
-    bytes += '\x01';
-    bytes += '\0';
-  }
-  return bytes;
-}
+// Bars whose last one lands on bar 4999 after `firstBar - 1` header records.
+SampleBars BenchBars(int firstBar) { return RandomWalkBars(kLastBar - firstBar + 1, 7, 250, 2.5); }
 
 // Writes the file into a per-process folder and loads it once per iteration.
 void LoadFile(benchmark::State& state, void (*reader)(AppState&, Ui&), const std::string& name,
               const std::string& bytes, AppState& app) {
-  const std::string folder = "/tmp/tide98-bench-master-" + std::to_string(::getpid());
+  const std::string folder = "/tmp/tide98-bench-" + std::to_string(::getpid());
   ::mkdir(folder.c_str(), 0700);
   const std::string path = folder + "/" + name;
   if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
@@ -110,6 +63,7 @@ void LoadFile(benchmark::State& state, void (*reader)(AppState&, Ui&), const std
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     app.shell.DataPath = folder;
+    app.shell.SecurityName = name;
     reader(app, ui);
     benchmark::DoNotOptimize(app.store.BarClose[app.store.LastBar]);
     loading += std::chrono::steady_clock::now() - start;
@@ -127,18 +81,42 @@ void BM_LoadComputracFile(benchmark::State& state) {
   AppState app;
   app.shell.DataFileNumber = 1;
   app.shell.RecordLength = 28;
-  LoadFile(state, ReadComputracFile, "F1.DAT", ComputracBytes(), app);
+  LoadFile(state, ReadComputracFile, "F1.DAT", ComputracFileBytes(BenchBars(2), 28), app);
 }
 
 void BM_LoadCsiFile(benchmark::State& state) {
   AppState app;
   app.shell.DataFileNumber = 1;
-  app.shell.CsiPriceCode = -3;
-  LoadFile(state, ReadCsiFile, "F001.DTA", CsiBytes(), app);
+  app.shell.CsiPriceCode = 2;
+  LoadFile(state, ReadCsiFile, "F001.DTA", CsiFileBytes(BenchBars(2), 2), app);
+}
+
+void BM_LoadEnsignFile(benchmark::State& state) {
+  AppState app;
+  LoadFile(state, ReadEnsignFile, "BENCH.D", EnsignFileBytes(BenchBars(1)), app);
+}
+
+void BM_LoadFutureSourceFile(benchmark::State& state) {
+  AppState app;
+  LoadFile(state, ReadFutureSourceFile, "BENCH.DCH", FutureSourceFileBytes(BenchBars(16)), app);
+}
+
+void BM_LoadTechToolsFile(benchmark::State& state) {
+  AppState app;
+  LoadFile(state, ReadTechToolsFile, "BENCH.TTD", TechToolsFileBytes(BenchBars(2)), app);
+}
+
+void BM_LoadWordenFile(benchmark::State& state) {
+  AppState app;
+  LoadFile(state, ReadWordenFile, "BENCH.NDX", WordenFileBytes(BenchBars(1), "BENCH"), app);
 }
 
 BENCHMARK(BM_LoadComputracFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCsiFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadEnsignFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFutureSourceFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadTechToolsFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadWordenFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tide
