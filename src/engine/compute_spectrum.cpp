@@ -14,15 +14,19 @@ void ComputeSpectrum(AnalysisStore& s) {
   Single* column = s.Spectrum[i];
   const Single* previous = s.Spectrum[i - 1];
 
-  // Raw power of the model at each period, long periods attenuated.
-  for (int p = 5; p <= kMaxPeriod; ++p) {
-    double re = 0, im = 0;
-    for (int k = 1; k <= order; ++k) {
-      re += s.ArCoef[k] * t.specCos[p][k];
-      im += s.ArCoef[k] * t.specSin[p][k];
+  // Raw power of the model at each period, long periods attenuated. Each
+  // period's sums add their terms in increasing k; the periods advance side by
+  // side, which changes no result.
+  double re[kMaxPeriod + 1] = {}, im[kMaxPeriod + 1] = {};
+  for (int k = 1; k <= order; ++k) {
+    const double a = s.ArCoef[k];
+    for (int p = 5; p <= kMaxPeriod; ++p) {
+      re[p] += a * t.specCos[k][p];
+      im[p] += a * t.specSin[k][p];
     }
-    column[p] = static_cast<Single>(1 / (t.attenuation[p] * ((1 + re) * (1 + re) + im * im)));
   }
+  for (int p = 5; p <= kMaxPeriod; ++p)
+    column[p] = static_cast<Single>(1 / (t.attenuation[p] * ((1 + re[p]) * (1 + re[p]) + im[p] * im[p])));
   // Smoothing across periods; each step reads the period below, already smoothed.
   for (int p = 6; p <= kMaxPeriod; ++p)
     column[p] = static_cast<Single>(0.75 * column[p] + 0.25 * column[p - 1]);

@@ -19,8 +19,8 @@ MathTables BuildTables() {
   MathTables t{};
   for (int p = 5; p <= 50; ++p) {
     for (int k = 1; k <= kMaxTabledOrder; ++k) {
-      t.specCos[p][k] = RuntimeCos(SpectrumAngle(k, p));
-      t.specSin[p][k] = RuntimeSin(SpectrumAngle(k, p));
+      t.specCos[k][p] = RuntimeCos(SpectrumAngle(k, p));
+      t.specSin[k][p] = RuntimeSin(SpectrumAngle(k, p));
     }
     t.attenuation[p] = 1 + RuntimePow(p / 12.0, 4);
   }

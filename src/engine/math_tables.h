@@ -7,9 +7,10 @@ constexpr int kMaxTabledOrder = 61;   // ArCoef holds coefficients 1..61
 constexpr int kMaxTabledCycle = 50;   // phase tables for cycles 1..50
 
 struct MathTables {
-  // Spectrum: Cos and Sin of 6.28318 x k / p for p = 5..50, k = 1..61.
-  double specCos[51][kMaxTabledOrder + 1];
-  double specSin[51][kMaxTabledOrder + 1];
+  // Spectrum: Cos and Sin of 6.28318 x k / p for k = 1..61, p = 5..50, the
+  // periods side by side so that one coefficient serves every period at once.
+  double specCos[kMaxTabledOrder + 1][51];
+  double specSin[kMaxTabledOrder + 1][51];
   // Spectrum attenuation 1 + (p / 12)^4 for p = 5..50.
   double attenuation[51];
   // Phase: Sin and Cos of n x 6.28318 / D for D = 1..50, n = 0..D-1.
