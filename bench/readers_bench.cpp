@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/app_state.h"
+#include "app/console_ui.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"
 #include "import/ensign_reader.h"
@@ -29,22 +31,6 @@ namespace {
 
 constexpr int kLastBar = 4999;
 
-class QuietUi final : public Ui {
- public:
-  void ShowMessage(std::string_view text, std::string_view title) override {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
-                 text.data());
-  }
-  std::string AskText(std::string_view, std::string_view, std::string_view) override { return ""; }
-  void SetCursor(Cursor) override {}
-  void YieldToEvents() override {}
-  void SetWindowTitle(std::string_view) override {}
-  void SetVisible(Control, bool) override {}
-  void SetChecked(Control, bool) override {}
-  void SetMasterList(const std::vector<std::string>&) override {}
-  void Beep() override {}
-};
-
 // Bars whose last one lands on bar 4999 after `firstBar - 1` header records.
 SampleBars BenchBars(int firstBar) { return RandomWalkBars(kLastBar - firstBar + 1, 7, 250, 2.5); }
 
@@ -58,7 +44,7 @@ void LoadFile(benchmark::State& state, void (*reader)(AppState&, Ui&), const std
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
   }
-  QuietUi ui;
+  ConsoleUi ui(std::cerr);
   std::chrono::duration<double, std::nano> loading{0};
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

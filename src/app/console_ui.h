@@ -8,7 +8,7 @@
 
 namespace tide {
 
-class ConsoleUi final : public Ui {
+class ConsoleUi : public Ui {
  public:
   explicit ConsoleUi(std::ostream& errors) : errors_(errors) {}
 

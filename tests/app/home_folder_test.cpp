@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
-  ScratchFolder dir;
+  TempFolder dir;
   const std::string exe = dir.File("bin");
   fs::create_directories(exe);
   const std::string missing = dir.File("no-such-bin");
@@ -45,7 +45,7 @@ TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
 }
 
 TEST(HomeFolder, FindsOwnFilesInAnyCase) {
-  ScratchFolder dir;
+  TempFolder dir;
   EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("Setup.DAT"));
   dir.Write("SETUP.DAT", " 1 \r\n");
   EXPECT_EQ(HomeFilePath(dir.Path(), kSetupFileName), dir.File("SETUP.DAT"));

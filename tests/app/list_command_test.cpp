@@ -30,12 +30,12 @@ Result RunTide(const std::vector<std::string>& args) {
 const char* const kMasterWarning = "File Warning: Could not find MASTER file in the selected directory.\n";
 const char* const kQMasterWarning = "File Warning: Could not find QMASTER file in the selected directory.\n";
 
-void WriteMetaStock(const ScratchDir& dir) {
+void WriteMetaStock(const TempFolder& dir) {
   ASSERT_TRUE(WriteMetaStockDirectory(dir.Path(), {{"CYCLE", CycleBars(300, 20, 5), 28}, {"TREND", TrendCycleBars(300, 25, 0.1), 24}}));
 }
 
 TEST(ListCommand, PrintsTheMasterList) {
-  ScratchDir dir;
+  TempFolder dir;
   WriteMetaStock(dir);
   const Result r = RunTide({"list", dir.Path()});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -46,7 +46,7 @@ TEST(ListCommand, PrintsTheMasterList) {
 }
 
 TEST(ListCommand, PrintsTheQMasterList) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("QMASTER", QMasterFileBytes({{"SP", "9712", -3, true, true}, {"HIDDEN", "", 2, false, false}, {"IBM", "", 2, false, true}}));
   const Result r = RunTide({"list", dir.Path()});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -56,7 +56,7 @@ TEST(ListCommand, PrintsTheQMasterList) {
 }
 
 TEST(ListCommand, UnreadableDirectoriesWarnAndFail) {
-  ScratchDir dir;
+  TempFolder dir;
   Result r = RunTide({"list", dir.Path()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
@@ -73,7 +73,7 @@ TEST(ListCommand, UnreadableDirectoriesWarnAndFail) {
 }
 
 TEST(ListCommand, GuessesTheTypeOfDirK) {
-  ScratchDir metastock, csi, neither, files;
+  TempFolder metastock, csi, neither, files;
   metastock.Write("MASTER", "");
   csi.Write("QMaster", "");
   files.Write("odd:1", "");
@@ -94,7 +94,7 @@ TEST(ListCommand, GuessesTheTypeOfDirK) {
 }
 
 TEST(ListCommand, AnalyzesDirKAsAClickOnLineK) {
-  ScratchDir dir;
+  TempFolder dir;
   WriteMetaStock(dir);
   const Result guessed = RunTide({"analyze", dir.Path() + ":2"});
   EXPECT_EQ(guessed.status, 0) << guessed.err;
@@ -115,7 +115,7 @@ TEST(ListCommand, AnalyzesDirKAsAClickOnLineK) {
 }
 
 TEST(ListCommand, DirKErrors) {
-  ScratchDir dir;
+  TempFolder dir;
   WriteMetaStock(dir);
   for (const char* k : {":0", ":3", ":999999999"}) {
     SCOPED_TRACE(k);
@@ -132,7 +132,7 @@ TEST(ListCommand, DirKErrors) {
 }
 
 TEST(ListCommand, CsiDirectoryAnalyzes) {
-  ScratchDir dir;
+  TempFolder dir;
   ASSERT_TRUE(WriteCsiDirectory(dir.Path(), {{"CYCLE", CycleBars(300, 20, 5), 2}}));
   const Result r = RunTide({"analyze", dir.Path() + ":1"});
   EXPECT_EQ(r.status, 0) << r.err;

@@ -24,7 +24,7 @@ struct Result {
 };
 
 // Runs the program with arguments (already quoted where needed) from folder.
-Result RunTide(const ScratchDir& dir, const std::string& folder, const std::string& arguments) {
+Result RunTide(const TempFolder& dir, const std::string& folder, const std::string& arguments) {
   const std::string command = "cd '" + folder + "' && '" + TIDE_BINARY + "' " + arguments + " >'" +
                               dir.File("out") + "' 2>'" + dir.File("err") + "'";
   const int raw = std::system(command.c_str());
@@ -42,7 +42,7 @@ SampleBars Bars(int count) {
 }
 
 struct CommandFixture {
-  ScratchDir dir;
+  TempFolder dir;
   std::string home, data;
 
   CommandFixture() : home(dir.File("home")), data(dir.File("data")) {

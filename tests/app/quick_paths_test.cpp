@@ -87,7 +87,7 @@ TEST(QuickPathStep1, DeleteRewritesTheFileAndTheNextRowBecomesTheDefault) {
 
 TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   ShellFixture f;
-  ScratchFolder data;
+  TempFolder data;
   for (const char* name : {"sp.txt", "IBM.TXT", "notes.csv", "a.d"}) data.Write(name, "x");
   std::filesystem::create_directory(data.File("sub.txt"));
   f.home.Write("QwkPath.DAT", kEnsign + data.Path() + "\r\n" + kAscii + data.Path() + "\r\n");

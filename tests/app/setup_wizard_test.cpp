@@ -46,7 +46,7 @@ int RowOf(const WizardState& wizard, const std::string& path) {
 
 TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
   ShellFixture f;
-  ScratchFolder data;
+  TempFolder data;
   std::filesystem::create_directory(data.File("TT"));
   data.Write("TT/gold.ttd", "x");
   data.Write("TT/gold.txt", "x");
@@ -81,7 +81,7 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
 
 TEST(WizardFinish, AsciiExtensionChoosesTheFilesOffered) {
   ShellFixture f;
-  ScratchFolder data;
+  TempFolder data;
   for (const char* name : {"a.TXT", "b.csv", "c.txt"}) data.Write(name, "x");
   WalkToStep4(f, 0, 6, data.Path());
   FinishSetupWizard(*f.app, f.ui);
@@ -136,7 +136,7 @@ TEST(WizardDrives, RootHomeAndTheMountPointsOfDevices) {
 }
 
 TEST(WizardDirectories, AncestorsThenSubfoldersHiddenOnesLast) {
-  ScratchFolder data;
+  TempFolder data;
   for (const char* name : {"b", "A", ".cache"}) std::filesystem::create_directory(data.File(name));
   data.Write("file", "x");
   const std::vector<DirectoryRow> rows = DirectoryRowsFor(data.Path() + "/");

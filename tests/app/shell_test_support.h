@@ -15,42 +15,15 @@
 #include "io/file_bytes.h"
 #include "support/recording_charts.h"
 #include "support/recording_ui.h"
+#include "support/temp_folder.h"
+
 
 namespace tide {
 
-// A fresh folder of its own (several may live in one test), removed with
-// everything in it at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static int count = 0;
-    path_ = (std::filesystem::temp_directory_path() /
-             ("tide-shell-" + std::to_string(::getpid()) + "-" + std::to_string(++count)))
-                .string();
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
- private:
-  std::string path_;
-};
 
 // An AppState at home in a scratch folder, with recording charts.
 struct ShellFixture {
-  ScratchFolder home;
+  TempFolder home;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   RecordingUi ui;
   RecordingCharts charts;

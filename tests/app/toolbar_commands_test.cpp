@@ -111,7 +111,7 @@ TEST(ToolbarPriceMonitor, TogglesPointerAndPanel) {
 }
 
 TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
-  ScratchFolder data, empty;
+  TempFolder data, empty;
   MasterRecord gold;
   gold.name = "GOLD";
   data.Write("Master", MasterFileBytes({gold}));

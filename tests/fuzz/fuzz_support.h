@@ -7,21 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/ui.h"
+#include <iostream>
+
+#include "app/console_ui.h"
 
 namespace tide {
 
-class SilentUi final : public Ui {
+// The command line's Ui without its messages: fuzzed files are expected to fail.
+class SilentUi final : public ConsoleUi {
  public:
+  SilentUi() : ConsoleUi(std::cerr) {}
   void ShowMessage(std::string_view, std::string_view) override {}
-  std::string AskText(std::string_view, std::string_view, std::string_view) override { return ""; }
-  void SetCursor(Cursor) override {}
-  void YieldToEvents() override {}
-  void SetWindowTitle(std::string_view) override {}
-  void SetVisible(Control, bool) override {}
-  void SetChecked(Control, bool) override {}
-  void SetMasterList(const std::vector<std::string>&) override {}
-  void Beep() override {}
 };
 
 // A per-process folder under /tmp for the file a target reads.

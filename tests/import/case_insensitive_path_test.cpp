@@ -9,7 +9,7 @@ namespace tide {
 namespace {
 
 TEST(MasterCaseInsensitivePath, FindsTheNameOnDisk) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("f41.dat", "x");
   dir.Write("MASTER", "x");
   dir.Write("QMaster", "x");
@@ -31,7 +31,7 @@ TEST(MasterCaseInsensitivePath, FindsTheNameOnDisk) {
 }
 
 TEST(MasterCaseInsensitivePath, ExactNameWinsThenByteOrder) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("f1.dat", "x");
   dir.Write("F1.dat", "x");
   EXPECT_EQ(FindFileIgnoringCase(dir.Path(), "f1.dat"), dir.File("f1.dat"));

@@ -18,7 +18,7 @@ const SampleBars kBars = {
 };
 
 struct Load {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
 
@@ -141,7 +141,7 @@ TEST(ComputracReader, UnreadableFilesWarnAndKeepTheBarsRead) {
 }
 
 TEST(ComputracReader, MissingFileNamesThePathWithOneSeparator) {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
   app.shell.DataPath = dir.Path() + "/  ";
@@ -190,7 +190,7 @@ TEST(ComputracReader, FindsTheDataFileWhateverTheCaseOnDisk) {
 
 // The master-list run and a packed portfolio entry both reach this reader.
 TEST(ComputracReader, RunsFromTheMasterListAndThePortfolio) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("F17.DAT", ComputracFileBytes(kBars, 24));
   AppState app;
   RecordingUi ui;

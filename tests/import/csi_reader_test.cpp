@@ -38,7 +38,7 @@ TEST(CsiPriceFormat, FileNames) {
 }
 
 struct Load {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
 
@@ -174,7 +174,7 @@ TEST(CsiReader, UnreadableFilesWarnAndKeepTheBarsRead) {
 }
 
 TEST(CsiReader, MissingFileAndLastBarAboveTheStore) {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
   app.shell.DataPath = dir.Path() + "/";
@@ -191,7 +191,7 @@ TEST(CsiReader, MissingFileAndLastBarAboveTheStore) {
 }
 
 TEST(CsiReader, RunsFromAPackedPortfolioEntry) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("f045.dta", CsiFileBytes({Raw(12308, 12400, 12200, 12304)}));
   AppState app;
   RecordingUi ui;

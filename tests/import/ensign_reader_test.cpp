@@ -145,7 +145,7 @@ TEST(EnsignReader, FindsTheFileWhateverItsCase) {
 
 // The command line finds the type by the extension, in any case, or by --type.
 TEST(EnsignCommandLine, AnalyzesByExtensionOrType) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("SP.D", EnsignFileBytes(Bars(300)));
   dir.Write("es.d", EnsignFileBytes(Bars(300)));
   dir.Write("SP.DAT", EnsignFileBytes(Bars(300)));

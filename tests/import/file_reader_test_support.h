@@ -21,7 +21,7 @@ using Reader = void (*)(AppState&, Ui&);
 
 // One scratch directory, one store, one recording Ui.
 struct ReaderRun {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
 

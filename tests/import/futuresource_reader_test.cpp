@@ -161,7 +161,7 @@ TEST(FutureSourceReader, MissingFileLeavesTheStore) {
 }
 
 TEST(FutureSourceCommandLine, AnalyzesByExtensionOrType) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("cl.dch", FutureSourceRecordBytes(Records(300)));
   for (const std::string& arguments :
        {"analyze '" + dir.File("cl.dch") + "'", "analyze --type futuresource '" + dir.File("cl.dch") + "'"}) {

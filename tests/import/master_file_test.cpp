@@ -26,7 +26,7 @@ void FillEarlierList(ShellState& shell) {
 }
 
 TEST(MasterFile, ListsEveryEntryInFileOrder) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("Master", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;
@@ -48,7 +48,7 @@ TEST(MasterFile, ListsEveryEntryInFileOrder) {
 }
 
 TEST(MasterFile, FindsTheFileWhateverTheCaseOnDisk) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("MASTER", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;
@@ -77,7 +77,7 @@ TEST(MasterFile, FailuresWarnAndKeepTheList) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDir dir;
+    TempFolder dir;
     if (!c.absent) dir.Write("Master", c.bytes);
     AppState app;
     RecordingUi ui;
@@ -96,7 +96,7 @@ TEST(MasterFile, FailuresWarnAndKeepTheList) {
 }
 
 TEST(MasterFile, NameBytesAreKeptAsTheyStand) {
-  ScratchDir dir;
+  TempFolder dir;
   std::string bytes = MasterFileBytes({{1, 28, 7, "AB"}});
   bytes[53 + 7 + 2] = '\0';  // a NUL inside the 16-byte name field
   dir.Write("Master", bytes);
@@ -108,7 +108,7 @@ TEST(MasterFile, NameBytesAreKeptAsTheyStand) {
 }
 
 TEST(MasterListSelection, CopiesTheNumbersOfTheClickedLine) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("Master", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;

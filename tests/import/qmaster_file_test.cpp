@@ -18,7 +18,7 @@ struct Listed {
 };
 
 Listed ReadList(const std::string& bytes, RecordingUi& ui, AppState& app) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("QMaster", bytes);
   app.shell.DataPath = dir.Path();
   ReadQMasterFile(app, ui);
@@ -93,7 +93,7 @@ TEST(QMasterFile, NothingListedWarnsAndKeepsTheList) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ScratchDir dir;
+    TempFolder dir;
     if (!c.absent) dir.Write("QMaster", c.bytes);
     AppState app;
     RecordingUi ui;
@@ -115,7 +115,7 @@ TEST(QMasterFile, NothingListedWarnsAndKeepsTheList) {
 }
 
 TEST(QMasterFile, FindsTheFileWhateverTheCaseOnDisk) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("qmaster", QMasterFileBytes({{"A", "", 2, false, true}}));
   AppState app;
   RecordingUi ui;

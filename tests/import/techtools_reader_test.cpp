@@ -206,7 +206,7 @@ TEST(TechToolsReader, ReadsWhatTheSampleWriterWrites) {
 }
 
 TEST(TechToolsCommandLine, AnalyzesByExtensionOrType) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("IBM.Ttd", TechToolsRecordBytes(2, Records(300)));
   for (const std::string& arguments :
        {"analyze '" + dir.File("IBM.Ttd") + "'", "analyze --type techtools '" + dir.File("IBM.Ttd") + "'"}) {

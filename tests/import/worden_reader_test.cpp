@@ -182,7 +182,7 @@ TEST(WordenReader, MissingFileLeavesTheStore) {
 
 // The command line shows the name from the file's header.
 TEST(WordenCommandLine, AnalyzesByExtensionOrType) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("ibm.ndx", WordenFileBytes(Bars(300), "IBM CORP"));
   for (const std::string& arguments :
        {"analyze '" + dir.File("ibm.ndx") + "'", "analyze --type worden '" + dir.File("ibm.ndx") + "'"}) {

@@ -14,7 +14,7 @@ namespace {
 
 // An AppState whose home folder is a scratch folder, with a given portfolio.
 struct PortfolioFixture {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
 

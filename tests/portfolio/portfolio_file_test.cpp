@@ -43,7 +43,7 @@ TEST(PortfolioFile, NameIsTextAfterFirstMarker) {
 }
 
 TEST(PortfolioFile, LoadCreatesMissingFileEmpty) {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   app.shell.HomeFolder = dir.Path();
   app.shell.PortfolioList = {"stale"};
@@ -59,7 +59,7 @@ TEST(PortfolioFile, LoadCreatesMissingFileEmpty) {
 }
 
 TEST(PortfolioFile, LoadFillsBothListsInStepAndSaveWritesCrLf) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("Portfolo.DAT", "ASCII       TXT/d/***IBM.TXT\nhand-edited note\r\n\r\nCSI  2      45/c/***GOLD");
   AppState app;
   app.shell.HomeFolder = dir.Path();
@@ -77,7 +77,7 @@ TEST(PortfolioFile, LoadFillsBothListsInStepAndSaveWritesCrLf) {
 }
 
 TEST(PortfolioFile, LoadFindsFileWhateverItsCase) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.Write("PORTFOLO.DAT", "x/d/***A\r\n");
   AppState app;
   app.shell.HomeFolder = dir.Path();
@@ -88,7 +88,7 @@ TEST(PortfolioFile, LoadFindsFileWhateverItsCase) {
 }
 
 TEST(PortfolioFile, SaveThatCannotWriteIsReportedAndKeepsTheLists) {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   app.shell.HomeFolder = dir.File("no-such-folder");
   app.shell.PortfolioList = {"A"};

@@ -42,7 +42,7 @@ SampleBars Bars(int count, double lastClose) {
 
 // A home folder with ASCII securities and a portfolio of entries naming them.
 struct SummaryFixture {
-  ScratchDir dir;
+  TempFolder dir;
   AppState app;
   RecordingUi ui;
   RecordingPrinter printer;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdlib.h>
 #include <string>
+#include <string_view>
 
 #include "io/file_bytes.h"
 
@@ -24,7 +25,7 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
-  std::string Write(const std::string& name, const std::string& bytes) const {
+  std::string Write(const std::string& name, std::string_view bytes) const {
     WriteFileAtomically(File(name), bytes);
     return File(name);
   }
