@@ -1,4 +1,4 @@
-// The cycle spectrum of the fitted model and the dominant cycle taken from it.
+// The cycle power of the fitted model at every period and the dominant cycle taken from it.
 #include <cmath>
 
 #include "engine/engine.h"
