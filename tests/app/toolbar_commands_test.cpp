@@ -142,7 +142,9 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     EXPECT_EQ(f.app->panels.fileList.Items, c.files);
     // The master list is filled from the master file.
     EXPECT_EQ(f.app->shell.MasterListItems.size(), c.masterList ? 1u : 0u);
-    if (c.masterList) EXPECT_EQ(f.app->shell.MasterListItems[0].substr(0, 4), "GOLD");
+    if (c.masterList) {
+      EXPECT_EQ(f.app->shell.MasterListItems[0].substr(0, 4), "GOLD");
+    }
     EXPECT_TRUE(f.ui.messages.empty());
   }
 }

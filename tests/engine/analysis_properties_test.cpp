@@ -82,7 +82,9 @@ TEST(AnalysisProperties, AllSamplesOneAfterAnotherWithFastLoad) {
       // Warm-up bars (a cycle of 15 above the bar's index) keep an earlier
       // security's mode, which may be six blanks: check the cycle and the phase.
       const AnalysisStore& s = app->store;
-      if (fastLoad == 1) EXPECT_EQ(s.LastBar - s.FirstBar, 150);
+      if (fastLoad == 1) {
+        EXPECT_EQ(s.LastBar - s.FirstBar, 150);
+      }
       for (int bar = s.FirstBar + 1; bar <= s.LastBar; ++bar) {
         EXPECT_TRUE(s.DominantCycle[bar] <= std::max(bar, 6) || (bar < 15 && s.DominantCycle[bar] == 15)) << bar;
         EXPECT_GE(s.Phase[bar], 0);

@@ -89,7 +89,9 @@ TEST(AsciiReader, BoundsAndLineEnds) {
     EXPECT_EQ(s.LastBar, c.lastBar);
     EXPECT_EQ(s.LastDataBar, c.lastBar);
     EXPECT_EQ(s.ViewEndBar, c.lastBar);
-    if (c.lastBar >= c.firstBar) EXPECT_EQ(s.BarClose[c.lastBar], c.lastBar);  // line i is bar i
+    if (c.lastBar >= c.firstBar) {
+      EXPECT_EQ(s.BarClose[c.lastBar], c.lastBar);  // line i is bar i
+    }
   }
 }
 
@@ -131,7 +133,9 @@ TEST(AsciiReader, FailuresWarnClearTheNameAndKeepEarlierBars) {
     EXPECT_EQ(loaded->ui.messages[0].text, kAsciiWarningText);
     EXPECT_EQ(loaded->app->shell.SecurityName, "");
     EXPECT_EQ(loaded->ui.cursors.back(), Cursor::Arrow);
-    if (c.barsKept > 0) EXPECT_EQ(loaded->s().BarClose[c.barsKept], c.barsKept);
+    if (c.barsKept > 0) {
+      EXPECT_EQ(loaded->s().BarClose[c.barsKept], c.barsKept);
+    }
   }
 }
 

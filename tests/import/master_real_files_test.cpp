@@ -111,7 +111,9 @@ TEST(MasterRealFiles, AsxMining) {
     SCOPED_TRACE(file);
     EXPECT_EQ(outcome.title, overCapacity.count(file) ? "Data Path Warning" : "");
     // The header names a bar beyond the store; the run clamps the bounds to it.
-    if (overCapacity.count(file)) EXPECT_EQ(outcome.lastBar, kMaxBar);
+    if (overCapacity.count(file)) {
+      EXPECT_EQ(outcome.lastBar, kMaxBar);
+    }
   }
 
   // F1.DAT by hand: 2079 records, a last high of 0.075, so rescaled.
