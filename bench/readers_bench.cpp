@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/console_ui.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/portfolio_entry.h"
-#include "app/reader_dispatch.h"
+#include "portfolio/portfolio_entry.h"
+#include "import/reader_dispatch.h"
 #include "engine/engine.h"
 #include "portfolio/export_series.h"
 
@@ -123,7 +123,5 @@ void RunPortfolioEntry(AppState& app, Ui& ui) { Run(app, ui, RunKind::PortfolioE
 void FirstFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::First); }
 void NextFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Next); }
 void PreviousFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Previous); }
-
-std::string RunTitle(const std::string& name) { return kApplicationTitle + std::string(32, ' ') + name; }
 
 }  // namespace tide

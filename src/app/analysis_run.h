@@ -3,11 +3,10 @@
 // navigation that leads to it.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
+#include "state/window_title.h"
 
 namespace tide {
-
-constexpr const char* kApplicationTitle = "TIDE98";
 
 // A double-click in the file list: DataType, DataPath and SecurityName are set.
 void RunFromFileList(AppState& app, Ui& ui);
@@ -23,8 +22,5 @@ void RunPortfolioEntry(AppState& app, Ui& ui);
 void FirstFile(AppState& app, Ui& ui);
 void NextFile(AppState& app, Ui& ui);
 void PreviousFile(AppState& app, Ui& ui);
-
-// "TIDE98", 32 blanks and the security's name.
-std::string RunTitle(const std::string& name);
 
 }  // namespace tide

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/analysis_run.h"
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
 #include "app/list_command.h"

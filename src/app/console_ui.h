@@ -4,7 +4,7 @@
 
 #include <iosfwd>
 
-#include "app/ui.h"
+#include "state/ui.h"
 
 namespace tide {
 

@@ -3,7 +3,7 @@
 // these functions change the settings and mirror the controls on the screen.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

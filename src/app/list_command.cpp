@@ -5,10 +5,10 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/console_ui.h"
 #include "engine/rounding.h"
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/master_file.h"
 #include "import/qmaster_file.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/master_file.h"
 #include "import/master_list.h"
 #include "import/qmaster_file.h"

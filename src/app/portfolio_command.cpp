@@ -6,12 +6,12 @@
 #include <ostream>
 #include <system_error>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
-#include "app/home_folder.h"
-#include "app/portfolio_entry.h"
-#include "import/case_insensitive_path.h"
+#include "io/home_folder.h"
+#include "portfolio/portfolio_entry.h"
+#include "io/case_insensitive_path.h"
 #include "portfolio/portfolio_commands.h"
 #include "portfolio/portfolio_file.h"
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/file_list.h"
-#include "app/home_folder.h"
+#include "io/home_folder.h"
 #include "import/quick_path_file.h"
 #include "io/file_bytes.h"
 

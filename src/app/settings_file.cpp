@@ -1,7 +1,7 @@
 // Reading and writing Setup.DAT.
 #include "app/settings_file.h"
 
-#include "app/home_folder.h"
+#include "io/home_folder.h"
 #include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "import/text_number.h"

@@ -5,7 +5,7 @@
 
 #include "app/analysis_run.h"
 #include "app/customize_panel.h"
-#include "app/home_folder.h"
+#include "io/home_folder.h"
 #include "app/quick_paths.h"
 #include "app/settings_file.h"
 #include "app/window_layout.h"

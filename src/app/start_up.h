@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

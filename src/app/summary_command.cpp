@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "app/console_ui.h"
-#include "app/home_folder.h"
-#include "app/printer.h"
+#include "io/home_folder.h"
+#include "state/printer.h"
 #include "app/settings_file.h"
 #include "portfolio/portfolio_file.h"
 #include "portfolio/portfolio_summary.h"

@@ -6,33 +6,13 @@
 #include <cstdint>
 #include <span>
 
-#include "app/ui.h"
+#include "state/ui.h"
+#include "state/window_geometry.h"
 
 namespace tide {
 
 // ChartArea leaves this much of the main window below it, in twips.
 constexpr float kChartAreaBottomMargin = 320;
-
-// The four lower chart panes as arranged by IndicatorPanes.
-struct PaneArrangement {
-  TwipsRect price, sine, phase, cycle;
-  friend bool operator==(const PaneArrangement&, const PaneArrangement&) = default;
-};
-
-// Everything ControlPositions places. The main window is in screen twips,
-// ChartArea in the main window, the panes and overlay panels in ChartArea.
-struct WindowLayout {
-  TwipsRect mainWindow;
-  TwipsRect chartArea;
-  TwipsRect datePane;
-  PaneArrangement panes;
-  TwipsRect tradeGrid;
-  TwipsRect wizardStep;  // each of the four steps
-  TwipsRect filePanel;
-  TwipsRect customizePanel;
-  TwipsRect priceMonitorPanel;
-  TwipsRect barPickPrompt;
-};
 
 // 4 x Sinewave + 2 x Phase + Spectrum, from the three Indicators choices.
 std::int16_t IndicatorPanesFor(bool sinewave, bool phase, bool spectrum);

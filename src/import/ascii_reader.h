@@ -1,7 +1,7 @@
 // The reader of plain ASCII price files.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/csi_price_format.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"

@@ -1,7 +1,7 @@
 // The reader of Ensign daily files (*.D).
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/master_list.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"

@@ -2,7 +2,7 @@
 // a data directory.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

@@ -1,7 +1,7 @@
 // The CSI master file "QMaster": the list of securities of a CSI directory.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/little_endian.h"
 #include "import/reader_contract.h"

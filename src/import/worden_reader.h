@@ -1,7 +1,7 @@
 // The reader of Worden TC2000 daily files (*.NDX).
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/ui.h"
+#include "state/ui.h"
 #include "engine/analysis_store.h"
 
 namespace tide {

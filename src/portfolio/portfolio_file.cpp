@@ -6,8 +6,8 @@
 #include <optional>
 #include <system_error>
 
-#include "app/home_folder.h"
-#include "app/portfolio_entry.h"
+#include "io/home_folder.h"
+#include "portfolio/portfolio_entry.h"
 #include "io/file_bytes.h"
 
 namespace tide {

@@ -1,11 +1,11 @@
 // The unattended portfolio summary.
 #include "portfolio/portfolio_summary.h"
 
-#include "app/analysis_run.h"
-#include "app/portfolio_entry.h"
-#include "app/reader_dispatch.h"
+#include "portfolio/portfolio_entry.h"
+#include "import/reader_dispatch.h"
 #include "engine/engine.h"
 #include "engine/rounding.h"
+#include "state/window_title.h"
 #include "portfolio/summary_line.h"
 
 namespace tide {

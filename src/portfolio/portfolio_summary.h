@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/printer.h"
+#include "state/app_state.h"
+#include "state/printer.h"
 
 namespace tide {
 

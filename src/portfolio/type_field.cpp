@@ -1,7 +1,7 @@
 // Packing the current security into a portfolio entry.
 #include "portfolio/type_field.h"
 
-#include "app/portfolio_entry.h"
+#include "portfolio/portfolio_entry.h"
 #include "engine/number_text.h"
 
 namespace tide {

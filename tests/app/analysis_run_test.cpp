@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/portfolio_entry.h"
+#include "import/packed_number.h"
+#include "portfolio/portfolio_entry.h"
 #include "io/file_bytes.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"

@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "app/shell_test_support.h"
 #include "app/toolbar_commands.h"
+#include "app/window_layout.h"
 
 namespace tide {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "io/file_bytes.h"
 #include "support/recording_charts.h"
 #include "support/recording_ui.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell_test_support.h"
+#include "app/window_layout.h"
 
 namespace tide {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/printer.h"
+#include "state/printer.h"
 
 namespace tide {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui.h"
+#include "state/ui.h"
 
 namespace tide {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_layout.h"
+#include "state/window_geometry.h"
 
 namespace tide {
 

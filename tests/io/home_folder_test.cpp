@@ -1,5 +1,5 @@
 // Where the program's own files live.
-#include "app/home_folder.h"
+#include "io/home_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Small helpers over the shell state.
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

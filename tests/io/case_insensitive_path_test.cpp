@@ -1,5 +1,5 @@
 // Finding data files whatever the case of their names on disk.
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 
 #include <gtest/gtest.h>
 

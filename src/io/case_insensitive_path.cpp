@@ -1,5 +1,5 @@
 // Case-insensitive lookup of a file name within one directory.
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 
 #include <cctype>
 #include <filesystem>

@@ -1,8 +1,5 @@
 // Unpacking a portfolio line.
-#include "app/portfolio_entry.h"
-
-#include "engine/rounding.h"
-#include "import/text_number.h"
+#include "portfolio/portfolio_entry.h"
 
 namespace tide {
 
@@ -16,9 +13,5 @@ bool UnpackPortfolioEntry(ShellState& shell, std::string_view entry) {
   shell.SecurityName = std::string(entry.substr(marker + kPortfolioMarker.size()));
   return true;
 }
-
-double PackedNumber(std::string_view text) { return LeadingNumber(text, true); }
-
-std::int16_t PackedInteger(std::string_view text) { return SaturateToInteger(CInt(PackedNumber(text))); }
 
 }  // namespace tide

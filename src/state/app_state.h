@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/panel_state.h"
-#include "app/settings.h"
-#include "app/ui.h"
+#include "state/chart_layer.h"
+#include "state/panel_state.h"
+#include "state/settings.h"
+#include "state/ui.h"
 #include "engine/analysis_store.h"
 
 namespace tide {

@@ -1,5 +1,5 @@
 // Choosing and creating the home folder.
-#include "app/home_folder.h"
+#include "io/home_folder.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "import/case_insensitive_path.h"
+#include "io/case_insensitive_path.h"
 
 namespace tide {
 namespace {

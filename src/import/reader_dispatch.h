@@ -1,7 +1,7 @@
 // Which reader loads the current security: prefix tests on DataType.
 #pragma once
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 namespace tide {
 

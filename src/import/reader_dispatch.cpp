@@ -1,14 +1,14 @@
 // The table of reader tests.
-#include "app/reader_dispatch.h"
+#include "import/reader_dispatch.h"
 
 #include <string_view>
 
-#include "app/portfolio_entry.h"
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"
 #include "import/ensign_reader.h"
 #include "import/futuresource_reader.h"
+#include "import/packed_number.h"
 #include "import/techtools_reader.h"
 #include "import/worden_reader.h"
 
