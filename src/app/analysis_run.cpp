@@ -13,19 +13,6 @@ namespace {
 
 enum class RunKind { FileList, MasterList, PortfolioList, PortfolioEntry };
 
-// Marks the run in progress for its duration, so that a command arriving
-// during one of its yields is ignored instead of starting a run inside it.
-class RunGuard {
- public:
-  explicit RunGuard(ShellState& shell) : shell_(shell) { shell_.RunInProgress = true; }
-  ~RunGuard() { shell_.RunInProgress = false; }
-  RunGuard(const RunGuard&) = delete;
-  RunGuard& operator=(const RunGuard&) = delete;
-
- private:
-  ShellState& shell_;
-};
-
 ReaderTests TestsFor(RunKind kind) {
   switch (kind) {
     case RunKind::FileList: return ReaderTests::FileList;
@@ -50,8 +37,6 @@ std::string TitleName(const ShellState& shell, RunKind kind) {
 }
 
 void Run(AppState& app, Ui& ui, RunKind kind) {
-  if (app.shell.RunInProgress) return;
-  RunGuard guard(app.shell);
   const bool portfolio = kind == RunKind::PortfolioList || kind == RunKind::PortfolioEntry;
   const bool mayExport = kind != RunKind::PortfolioEntry;
 
@@ -100,7 +85,7 @@ enum class Step { First, Next, Previous };
 void Navigate(AppState& app, Ui& ui, Step step) {
   ShellState& shell = app.shell;
   const int count = static_cast<int>(shell.PortfolioRecords.size());
-  if (count == 0 || shell.RunInProgress) return;
+  if (count == 0) return;
   // A cursor left past the end by a deletion counts as the last entry.
   int cursor = std::min(shell.PortfolioRecordsSelected, count - 1);
   switch (step) {
@@ -115,13 +100,29 @@ void Navigate(AppState& app, Ui& ui, Step step) {
 
 }  // namespace
 
-void RunFromFileList(AppState& app, Ui& ui) { Run(app, ui, RunKind::FileList); }
-void RunFromMasterList(AppState& app, Ui& ui) { Run(app, ui, RunKind::MasterList); }
-void RunFromPortfolioList(AppState& app, Ui& ui) { Run(app, ui, RunKind::PortfolioList); }
-void RunPortfolioEntry(AppState& app, Ui& ui) { Run(app, ui, RunKind::PortfolioEntry); }
+// Each entry point waits for a command already running (it may have yielded
+// to the event loop that delivered this one).
+void RunFromFileList(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::FileList); });
+}
+void RunFromMasterList(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::MasterList); });
+}
+void RunFromPortfolioList(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::PortfolioList); });
+}
+void RunPortfolioEntry(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::PortfolioEntry); });
+}
 
-void FirstFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::First); }
-void NextFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Next); }
-void PreviousFile(AppState& app, Ui& ui) { Navigate(app, ui, Step::Previous); }
+void FirstFile(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::First); });
+}
+void NextFile(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Next); });
+}
+void PreviousFile(AppState& app, Ui& ui) {
+  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Previous); });
+}
 
 }  // namespace tide

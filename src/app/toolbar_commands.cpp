@@ -67,10 +67,10 @@ const KeyedCommand kCommands[] = {
 std::span<const ToolbarButton> ToolbarButtons() { return kButtons; }
 
 void RunToolbarCommand(AppState& app, Ui& ui, std::string_view key) {
-  if (app.shell.RunInProgress) return;
   for (const KeyedCommand& entry : kCommands) {
     if (entry.key == key) {
-      entry.command(app, ui);
+      const Command command = entry.command;
+      app.shell.Commands.RunOrQueue([&app, &ui, command] { command(app, ui); });
       return;
     }
   }

@@ -19,8 +19,7 @@ struct ToolbarButton {
 std::span<const ToolbarButton> ToolbarButtons();
 
 // Runs the command whose key equals key exactly; any other key does nothing.
-// Commands that arrive during the yields of an analysis run are ignored, as
-// the run's own navigation is.
+// A command that arrives during the yields of another runs after it.
 void RunToolbarCommand(AppState& app, Ui& ui, std::string_view key);
 
 // "Exit": SaveSettings, then the program ends (data files are never left open).

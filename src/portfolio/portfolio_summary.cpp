@@ -13,19 +13,6 @@ namespace {
 
 constexpr const char* kBlankLine = "  ";
 
-// The summary loads securities as a run does: a run or a second summary
-// started from one of its yields is refused for its duration.
-class SummaryGuard {
- public:
-  explicit SummaryGuard(ShellState& shell) : shell_(shell) { shell_.RunInProgress = true; }
-  ~SummaryGuard() { shell_.RunInProgress = false; }
-  SummaryGuard(const SummaryGuard&) = delete;
-  SummaryGuard& operator=(const SummaryGuard&) = delete;
-
- private:
-  ShellState& shell_;
-};
-
 }  // namespace
 
 std::vector<std::string> SummaryPageHead() {
@@ -40,10 +27,10 @@ std::vector<std::string> SummaryPageHead() {
   };
 }
 
-void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer) {
+namespace {
+
+void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
   ShellState& shell = app.shell;
-  if (shell.RunInProgress) return;
-  SummaryGuard guard(shell);
 
   ui.SetVisible(Control::FilePanel, false);
   ui.YieldToEvents();
@@ -75,6 +62,13 @@ void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer) {
   printer.EndDocument();
   ui.YieldToEvents();
   ui.SetCursor(Cursor::Default);
+}
+
+}  // namespace
+
+// It loads securities as a run does, so it waits for a running command.
+void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &printer] { PrintSummaryPage(app, ui, printer); });
 }
 
 }  // namespace tide

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "state/chart_layer.h"
+#include "state/command_queue.h"
 #include "state/panel_state.h"
 #include "state/settings.h"
 #include "state/ui.h"
+#include "state/view_state.h"
 #include "engine/analysis_store.h"
 
 namespace tide {
@@ -47,9 +49,9 @@ struct ShellState {
   std::vector<double> MasterPriceCodes;
   int MasterListSelected = -1;
 
-  // Set while an analysis run is under way: commands that arrive during its
-  // yields are ignored rather than starting a second run inside the first.
-  bool RunInProgress = false;
+  // The commands of the toolbar, the lists and the panels, one at a time:
+  // what arrives during the yields of a run or a redraw waits for its end.
+  CommandQueue Commands;
 };
 
 struct AppState {
@@ -59,6 +61,7 @@ struct AppState {
   ShellState shell;
   ChartLayer* charts = nullptr;  // none while headless
   PanelState panels;
+  ViewState view;
 
   AppState() = default;
   AppState(const AppState&) = delete;

@@ -32,6 +32,15 @@ enum class Control {
   WizardStep3,
   WizardStep4,
   PriceMonitorPanel,
+  // PriceMonitorPanel's eight value fields, in MonitorField order.
+  MonitorDate,
+  MonitorOpen,
+  MonitorHigh,
+  MonitorLow,
+  MonitorClose,
+  MonitorCycle,
+  MonitorPhase,
+  MonitorCursor,
   TradeGrid,
   // The chart area below the toolbar and its five panes: placed, not hidden.
   ChartArea,

@@ -62,7 +62,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
   EXPECT_EQ(ToolbarButtons()[14].tooltip, "Clear Charts");
 }
 
-TEST(ToolbarCommands, UnknownKeysAndCommandsDuringARunDoNothing) {
+TEST(ToolbarCommands, UnknownKeysDoNothing) {
   for (const char* key : {"exit", "Files ", "", "Clear Charts"}) {
     SCOPED_TRACE(key);
     ShellFixture f;
@@ -71,11 +71,20 @@ TEST(ToolbarCommands, UnknownKeysAndCommandsDuringARunDoNothing) {
     EXPECT_TRUE(f.charts.calls.empty());
     EXPECT_FALSE(f.ui.ended);
   }
+}
+
+TEST(ToolbarCommands, ACommandArrivingDuringAYieldRunsAfterTheRunningOne) {
   ShellFixture f;
-  f.app->shell.RunInProgress = true;
-  RunToolbarCommand(*f.app, f.ui, "Exit");
-  EXPECT_FALSE(f.ui.ended);
-  EXPECT_FALSE(f.HomeText("Setup.DAT").has_value());
+  std::vector<std::string> order;
+  f.ui.onYield = [&] {
+    RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+    order.push_back(f.charts.calls.empty() ? "queued" : "nested");
+  };
+  RunToolbarCommand(*f.app, f.ui, "Price Monitor");  // yields once at its end
+  EXPECT_EQ(order, std::vector<std::string>{"queued"});
+  EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
+  EXPECT_EQ(f.app->shell.PriceMonitorOn, 1);
+  EXPECT_FALSE(f.app->shell.Commands.Busy());
 }
 
 TEST(ToolbarSpacing, HalvesToEvenAndDoublesWithinLimitsThenRedraws) {

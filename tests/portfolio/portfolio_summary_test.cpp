@@ -118,7 +118,7 @@ TEST(SummaryPrint, CancelledPrinterSelectionLoadsAndPrintsNothing) {
   EXPECT_EQ(f.app.store.LastBar, 0);
   EXPECT_EQ(f.app.shell.PortfolioIndex, -1);
   EXPECT_TRUE(f.ui.title.empty());
-  EXPECT_FALSE(f.app.shell.RunInProgress);
+  EXPECT_FALSE(f.app.shell.Commands.Busy());
 }
 
 TEST(SummaryPrint, FastLoadFollowsTheSettings) {

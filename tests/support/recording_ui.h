@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -40,6 +41,7 @@ class RecordingUi : public Ui {
   std::map<Control, Cursor> windowCursors;
   std::vector<std::string> helpShown;
   bool ended = false;
+  std::function<void()> onYield;  // run at the next yield, as an event arriving then
   TwipsRect workArea{0, 0, 14400, 10800};
   float toolbarHeight = 600;
 
@@ -62,6 +64,8 @@ class RecordingUi : public Ui {
   void YieldToEvents() override {
     ++yields;
     calls.push_back("yield");
+    // What the user does while the event loop runs; once.
+    if (onYield) std::exchange(onYield, nullptr)();
   }
   void SetWindowTitle(std::string_view text) override {
     title = std::string(text);

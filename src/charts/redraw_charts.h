@@ -1,0 +1,17 @@
+// RedrawCharts: the whole chart stack drawn from the analysis store.
+#pragma once
+
+#include "charts/chart_panes.h"
+#include "state/app_state.h"
+
+namespace tide {
+
+// Draws the date scale, grids, labels, price axis, price bars or close line by
+// mode, phase, averages, sinewaves, dominant cycle, the prediction from
+// ViewEndBar and, when SpectrumOn is 1, the spectrum, into the five panes in
+// pane units. Writes VisibleBars, PredictionBar, HighestHigh, LowestLow and
+// uses CurrentBar as its bar counter. Yields to the event loop through ui at
+// its fixed points and sets the pointer shapes.
+void RedrawCharts(AppState& app, Ui& ui, const ChartPanes& panes);
+
+}  // namespace tide
