@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "advice/print_chart.h"
+#include "platform/help_window.h"
 #include "platform/price_monitor_panel.h"
 #include "platform/qt_screen_printer.h"
 #include "platform/splash_window.h"
@@ -59,6 +60,15 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWhole) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(4) == "%PDF");
   EXPECT_FALSE(QFile::exists(path + ".tmp"));
+}
+
+TEST(HelpWindow, ShowsTheDocumentItIsGiven) {
+  TempFolder folder;
+  const std::string path = folder.Write("TIDE.html", "<html><body><h1>Loading a security</h1></body></html>");
+  HelpWindow help;
+  help.ShowContents(path);
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_TRUE(help.toPlainText().contains("Loading a security"));
 }
 
 }  // namespace
