@@ -1,0 +1,84 @@
+// Bar positions, value scales, the visible bars, the price scale and the
+// commands that move the view.
+#include "charts/chart_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/rounding.h"
+
+namespace tide {
+
+int BarX(const AppState& app, int bar) {
+  return kAxisX - (app.store.ViewEndBar + kPredictionSlots + 1 - bar) * app.settings.BarSpacing;
+}
+
+float PriceY(const AnalysisStore& s, double price) {
+  const double highest = s.HighestHigh;
+  const double lowest = s.LowestLow;
+  return static_cast<float>(kPaneExtent - (price - lowest) * kPaneExtent / (highest - lowest));
+}
+
+float SineY(double value, double sineScale) {
+  if (sineScale == 0) return kPaneExtent / 2;
+  return static_cast<float>(kPaneExtent / 2 - value * (kPaneExtent / 2) / sineScale);
+}
+
+float PhaseY(double degrees) { return static_cast<float>(kPaneExtent - degrees * kPaneExtent / 360); }
+
+float CycleY(double bars) { return static_cast<float>(kPaneExtent - (bars / 50) * kPaneExtent); }
+
+void ComputeVisibleBars(AppState& app) {
+  const int end = app.store.ViewEndBar;
+  int visible = end;
+  for (int bar = end; bar >= 1; --bar) {
+    if (BarX(app, bar) <= 0) {
+      visible = end - bar + 1;
+      break;
+    }
+  }
+  app.view.VisibleBars = static_cast<std::int16_t>(visible);
+}
+
+int LowestShownBar(const AppState& app) { return std::max(app.store.ViewEndBar - app.view.VisibleBars, 1); }
+
+PriceScale ComputePriceScale(AppState& app) {
+  AnalysisStore& s = app.store;
+  Single highest = 0;
+  Single lowest = 10000;
+  PriceScale scale;
+  const int lowestBar = std::max(s.ViewEndBar - app.view.VisibleBars, s.FirstBar + 5);
+  for (int bar = s.ViewEndBar; bar >= lowestBar; --bar) {
+    for (Single v : {s.BarHigh[bar], s.FastMA[bar], s.SlowMA[bar]})
+      if (v > highest) highest = v;
+    for (Single v : {s.BarLow[bar], s.FastMA[bar], s.SlowMA[bar]})
+      if (v < lowest) lowest = v;
+    for (Single v : {s.LeadSine[bar], s.Sine[bar]})
+      if (std::fabs(v) > scale.sineScale) scale.sineScale = std::fabs(v);
+  }
+  s.HighestHigh = static_cast<Single>(Int(static_cast<double>(highest) + 1));
+  s.LowestLow = static_cast<Single>(Int(lowest));
+  // The bars keep the span HighestHigh - LowestLow as it is; only the axis
+  // needs at least two units.
+  const int range = SaturateToInt(static_cast<double>(s.HighestHigh) - s.LowestLow);
+  scale.axisRange = std::max(range, 2);
+  return scale;
+}
+
+bool MonthChanges(const AnalysisStore& s, int bar) { return s.BarMonth[bar] != s.BarMonth[bar - 1]; }
+
+void ShiftBarsRight(AppState& app) {
+  const int visible = app.view.VisibleBars;
+  int end = app.store.ViewEndBar - Int(visible / 2.0);
+  if (end < visible) end = visible;
+  app.store.ViewEndBar = static_cast<Integer>(end);
+}
+
+void ShiftBarsLeft(AppState& app) {
+  int end = Int(app.view.VisibleBars / 2.0) + app.store.ViewEndBar;
+  if (end > app.store.LastBar) end = app.store.LastBar;
+  app.store.ViewEndBar = static_cast<Integer>(end);
+}
+
+}  // namespace tide

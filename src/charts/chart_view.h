@@ -1,0 +1,70 @@
+// The view of the chart panes: where a bar stands, where a value lies on each
+// pane's scale, which bars are shown, the price scale of the view and the
+// commands that move the view.
+#pragma once
+
+#include "state/app_state.h"
+
+namespace tide {
+
+constexpr int kAxisX = 950;            // the price axis; the prediction zone ends left of it
+constexpr int kPredictionSlots = 10;   // slots right of ViewEndBar
+constexpr int kPaneExtent = 1000;      // every pane is 1000 by 1000 units
+
+// The x of bar's stroke, in integer pane units: ViewEndBar stands eleven
+// spacings left of the axis, leaving ten slots for the prediction.
+int BarX(const AppState& app, int bar);
+
+// The y of a value on each pane's scale, in pane units. PriceY uses the
+// store's HighestHigh and LowestLow. A SineScale of 0 (no sinewave in view)
+// puts every sinewave value on the zero line.
+float PriceY(const AnalysisStore& s, double price);
+float SineY(double value, double sineScale);
+float PhaseY(double degrees);
+float CycleY(double bars);
+
+// Sets VisibleBars: how many bars from ViewEndBar leftwards have a stroke
+// right of x = 0, plus the first one at or left of it.
+void ComputeVisibleBars(AppState& app);
+
+// The lowest bar the drawing loops reach: ViewEndBar - VisibleBars, at least 1.
+int LowestShownBar(const AppState& app);
+
+// What the price scale gives beside HighestHigh and LowestLow.
+struct PriceScale {
+  int axisRange = 2;       // R, at least 2: the axis ticks and labels only
+  double sineScale = 0;    // the largest |LeadSine| or |Sine| in view
+};
+
+// Scans the shown bars from FirstBar + 5 on and writes HighestHigh (one above
+// the highest high or average, floored) and LowestLow (the lowest low or
+// average, floored) into the store. A view without such bars leaves
+// HighestHigh 1 and LowestLow 10000.
+PriceScale ComputePriceScale(AppState& app);
+
+// A month change at bar: its month differs from the bar before (bar 0 for bar 1).
+bool MonthChanges(const AnalysisStore& s, int bar);
+
+// Calls draw(bar, x) for each shown bar, from ViewEndBar down to LowestShownBar.
+template <class Draw>
+void ForEachShownBar(const AppState& app, Draw draw) {
+  const int lowest = LowestShownBar(app);
+  for (int bar = app.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(app, bar));
+}
+
+// Calls draw(bar, x) at each month change of the view, left to right; none at
+// a spacing of 1, where the lines would cover the chart.
+template <class Draw>
+void ForEachMonthLine(const AppState& app, Draw draw) {
+  if (app.settings.BarSpacing <= 1) return;
+  const AnalysisStore& s = app.store;
+  for (int bar = s.ViewEndBar - app.view.VisibleBars + 1; bar <= s.ViewEndBar; ++bar)
+    if (MonthChanges(s, bar)) draw(bar, BarX(app, bar));
+}
+
+// "Move Bars Right": ViewEndBar moves half the visible bars back, not below
+// VisibleBars. "Move Bars Left": half the visible bars on, not past LastBar.
+void ShiftBarsRight(AppState& app);
+void ShiftBarsLeft(AppState& app);
+
+}  // namespace tide

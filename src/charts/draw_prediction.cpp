@@ -1,0 +1,60 @@
+// The cycle prediction on the price pane.
+#include "charts/draw_prediction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/chart_view.h"
+
+namespace tide {
+namespace {
+
+constexpr double kPi = 3.14159;     // not M_PI: the projection must match
+constexpr double kTwoPi = 6.28318;
+constexpr double kStartingMinimum = 1000000;
+constexpr int kDriftBars = 4;        // the trend drift: a four-bar change ...
+constexpr double kDriftDivisor = 5;  // ... divided by five
+constexpr int kOffsets = kPredictionSlots + 1;
+
+}  // namespace
+
+void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane) {
+  AnalysisStore& s = app.store;
+  const int bar = app.view.PredictionBar;
+  // A bar too close to bar 0 for the look-back (a right click far left can
+  // give one below 1) or without a cycle (not analysed) has no projection.
+  if (s.LastBar == 0 || bar - kDriftBars < 0 || bar > kMaxBar) return;
+  const int cycle = s.DominantCycle[bar];
+  if (cycle == 0 || bar - cycle < 0) return;
+  const double phase = s.Phase[bar] * kPi / 180;
+
+  double highest = 0;
+  double lowest = kStartingMinimum;
+  for (int k = 0; k <= cycle; ++k) {
+    const double difference = static_cast<double>(s.Filter10[bar - k]) - s.Filter20[bar - k];
+    highest = std::max(highest, difference);
+    lowest = std::min(lowest, difference);
+  }
+  double swing = (highest - lowest) / 2;
+  double drift = 0;
+  if (ModeView(s.Mode[bar]) == kTrendMode) {
+    swing = swing / 4;
+    drift = (static_cast<double>(s.MedianPrice[bar]) - s.MedianPrice[bar - kDriftBars]) / kDriftDivisor;
+  }
+  // Offset[0] equals this shift, so the line starts at the bar's median price.
+  const double pivot = s.MedianPrice[bar] - swing * std::sin(phase);
+  Single* offset = s.AnalysisWindow;
+  for (int j = 0; j < kOffsets; ++j)
+    offset[j] = static_cast<Single>(drift * j + swing * std::sin(j * kTwoPi / cycle + phase));
+
+  pricePane.SetPen(app.settings.PredictionColor, PenStyle::Solid, app.settings.PredictionWidth);
+  const int spacing = app.settings.BarSpacing;
+  for (int j = 0; j < kPredictionSlots; ++j) {
+    const int x = kAxisX - (s.ViewEndBar - bar + kPredictionSlots - j) * spacing;
+    pricePane.Line(x - spacing, PriceY(s, pivot + offset[j]), x, PriceY(s, pivot + offset[j + 1]));
+  }
+  pricePane.Show();
+  ui.SetCursor(Cursor::Arrow);
+}
+
+}  // namespace tide

@@ -1,0 +1,19 @@
+// DrawPrediction: the measured cycle projected ten bars ahead of
+// PredictionBar, as a polyline on the price pane.
+#pragma once
+
+#include "state/app_state.h"
+#include "state/surface.h"
+
+namespace tide {
+
+// A sinusoid of the bar's dominant cycle and phase about the bar's median
+// price, half as high as the swing of Filter10 - Filter20 over the last cycle;
+// in trend mode a quarter of that swing plus the drift of the last four bars.
+// Stores the eleven offsets in AnalysisWindow[0..10], draws ten segments from
+// the bar's stroke, shows the pane and sets the arrow pointer. Does nothing at
+// all when LastBar is 0, the bar has no cycle, or the bar lies closer to bar 0
+// than its cycle or four bars (its look-back would leave the store).
+void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane);
+
+}  // namespace tide

@@ -1,0 +1,120 @@
+// Press, move and release on the chart panes.
+#include "charts/pointer_events.h"
+
+#include <string>
+
+#include "advice/trade_wizard.h"
+#include "charts/chart_view.h"
+#include "charts/draw_prediction.h"
+#include "engine/number_text.h"
+#include "engine/rounding.h"
+
+namespace tide {
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMarkerColour = 12;
+constexpr const char* kFieldGap = "     ";
+
+// How many spacings x lies left of the axis.
+double SpacingsLeftOfAxis(const AppState& app, float x) { return (kAxisX - x) / static_cast<double>(app.settings.BarSpacing); }
+
+// The value of the pane's own scale at height y.
+float CursorValue(const AnalysisStore& s, Pane pane, float y) {
+  switch (pane) {
+    case Pane::Price: return static_cast<float>(s.HighestHigh - (static_cast<double>(s.HighestHigh) - s.LowestLow) * y / 1000);
+    case Pane::Sine: return static_cast<float>(1 - 2 * y / 1000.0);
+    case Pane::Phase: return static_cast<float>((1 - y / 1000.0) * 360);
+    case Pane::Cycle: return static_cast<float>((1 - y / 1000.0) * 50);
+    case Pane::Date: break;
+  }
+  return 0;
+}
+
+// The Wizard's branch of a release. A bar outside 2..LastBar has no advice
+// (nor a bar before it): the release is ignored and the Wizard keeps waiting.
+void PickWizardBar(AppState& app, Ui& ui, int bar) {
+  if (bar < 2 || bar > app.store.LastBar) return;
+  ShowTradeWizard(app, ui, bar);
+  ui.SetCursor(Cursor::Arrow);
+}
+
+// A dashed red line through the stroke of bar in the price, sine and phase
+// panes, and in the cycle pane unless the spectrum is on (it stays unmarked).
+void DrawMarker(const AppState& app, const ChartPanes& panes, int bar) {
+  const float x = static_cast<float>(BarX(app, bar));
+  auto mark = [&](Surface& pane) {
+    pane.SetPen(kMarkerColour, PenStyle::Dashed, 0);
+    pane.Line(x, 0, x, kPaneExtent);
+  };
+  for (Pane pane : {Pane::Price, Pane::Sine, Pane::Phase}) mark(panes[pane]);
+  for (Pane pane : {Pane::Price, Pane::Sine, Pane::Phase}) panes[pane].Show();
+  if (app.settings.SpectrumOn == 0) {
+    mark(panes[Pane::Cycle]);
+    panes[Pane::Cycle].Show();
+  }
+}
+
+}  // namespace
+
+int ReadoutBar(const AppState& app, float x) {
+  const double spacing = app.settings.BarSpacing;
+  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - x) - spacing / 2) / spacing);
+}
+
+int ReleaseBar(const AppState& app, float x) {
+  // A bar is an Integer: a release far outside the pane saturates.
+  return SaturateToInteger(Int(app.store.ViewEndBar + 11.5 - SpacingsLeftOfAxis(app, x)));
+}
+
+void PressOnPane(AppState& app, Pane pane, int button) {
+  if (pane == Pane::Date) return;
+  app.view.PressedButton = static_cast<std::int16_t>(button);
+}
+
+void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
+  if (pane == Pane::Date) return;
+  const AnalysisStore& s = app.store;
+  int bar = ReadoutBar(app, x);
+  if (bar < s.FirstBar) bar = s.FirstBar + 1;
+  if (bar > s.LastBar || bar < 1) return;
+  const std::string fields[kMonitorFieldCount] = {
+      StandardText(s.BarDate[bar]),      FormatPrice(s.BarOpen[bar]),  FormatPrice(s.BarHigh[bar]),
+      FormatPrice(s.BarLow[bar]),        FormatPrice(s.BarClose[bar]), FormatPrice(s.DominantCycle[bar]),
+      FormatPrice(s.Phase[bar]),         FormatPrice(CursorValue(s, pane, y)),
+  };
+  for (int k = 0; k < kMonitorFieldCount; ++k) {
+    std::string& field = app.view.MonitorFields[static_cast<std::size_t>(k)];
+    field = fields[k] + kFieldGap;
+    ui.SetCaption(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k), field);
+  }
+}
+
+void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, float x, float /*y*/) {
+  if (pane == Pane::Date) {
+    ReleaseOnDatePane(app, ui);
+    return;
+  }
+  if (app.store.LastBar == 0) return;
+  const int bar = ReleaseBar(app, x);
+  if (app.shell.WizardPickMode == 1) {
+    PickWizardBar(app, ui, bar);
+    return;
+  }
+  const int button = app.view.PressedButton;
+  if (pane == Pane::Price && button == kRightButton) {
+    app.view.PredictionBar = static_cast<std::int16_t>(bar);
+    // Inside the prediction zone there is nothing to project from.
+    if (SpacingsLeftOfAxis(app, x) > 11.5) DrawPrediction(app, ui, panes[Pane::Price]);
+  }
+  if (SpacingsLeftOfAxis(app, x) > 10.5 && button == kLeftButton) DrawMarker(app, panes, bar);
+}
+
+void ReleaseOnDatePane(AppState& app, Ui& ui) {
+  // The date pane gives the Wizard bar 0, which lies outside 2..LastBar: the
+  // release is ignored and the Wizard keeps waiting.
+  if (app.shell.WizardPickMode == 1) PickWizardBar(app, ui, 0);
+}
+
+}  // namespace tide

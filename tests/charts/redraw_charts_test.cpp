@@ -1,0 +1,172 @@
+// The full redraw: date scale, price axis, bar colours, degenerate scales and
+// the order of the steps.
+#include "charts/redraw_charts.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "charts/chart_fixture.h"
+
+namespace tide {
+namespace {
+
+// The blank-separated words of a line (of a line or box: texts have none).
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The text of a text line, without its quotes.
+std::string Quoted(const std::string& op) {
+  const std::size_t open = op.find('"');
+  return op.substr(open + 1, op.size() - open - 2);
+}
+
+int CountMatches(const std::vector<std::string>& ops, const std::string& pattern) {
+  const std::regex re(pattern);
+  int count = 0;
+  for (const std::string& op : ops) count += std::regex_match(op, re) ? 1 : 0;
+  return count;
+}
+
+TEST(RedrawCharts, MonthLinesAndLabelsFollowSpacingAndDateScale) {
+  const struct {
+    int spacing, dateScaleOn;
+    std::vector<std::string> labels;
+    int dateLines, cycleMonthLines;
+  } cases[] = {
+      {8, 1, {"date text 390 0 8 \" December\"", "date text 550 0 8 \"  1998\"", "date text 710 0 8 \" February\""}, 3, 3},
+      {4, 1, {"date text 670 0 8 \" Dec\"", "date text 750 0 8 \"  1998\"", "date text 830 0 8 \" Feb\""}, 3, 3},
+      {1, 1, {}, 0, 0},
+      {8, 0, {}, 0, 3},  // the cycle pane keeps its month lines
+      {1, 0, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << ", DateScaleOn " << c.dateScaleOn);
+    ChartFixture f;
+    f.LoadBars(60);  // December 1997 from bar 1 (bar 0 has no month), January 1998, February
+    f.app->settings.BarSpacing = static_cast<Integer>(c.spacing);
+    f.app->settings.DateScaleOn = static_cast<Integer>(c.dateScaleOn);
+    f.app->settings.SpectrumOn = 0;
+    f.Redraw();
+    EXPECT_EQ(f.Ops("date text"), c.labels);
+    EXPECT_EQ(f.Ops("date line").size(), static_cast<std::size_t>(c.dateLines));
+    EXPECT_EQ(CountMatches(f.list.ops, R"(price line (\S+) 0 \1 1000 8 dotted 1)"), c.dateLines);
+    // The first pass in the cycle pane is black and solid (as is the "now"
+    // line), the second grey and dotted.
+    EXPECT_EQ(CountMatches(f.list.ops, R"(cycle line (\S+) 0 \1 1000 0 solid 1)"), c.dateLines + 1);
+    EXPECT_EQ(CountMatches(f.list.ops, R"(cycle line (\S+) 0 \1 1000 8 dotted 1)"), c.cycleMonthLines);
+  }
+}
+
+TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
+  const struct {
+    const char* name;
+    float low, high, average;
+    int ticks;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"R = 2: one tick, one label", 100.2f, 100.8f, 100.5f, 1, {"  100"}},
+      {"1200 / 1100: ticks every 10, no label", 1100.2f, 1199.5f, 1150, 9, {}},
+      {"R = 12: labels every 2 up to R - 2", 100.5f, 111.5f, 105, 11, {"  110", "  108", "  106", "  104", "  102"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartFixture f;
+    f.LoadBars(60);
+    for (int bar = 1; bar <= 60; ++bar) {
+      f.s.BarLow[bar] = c.low;
+      f.s.BarHigh[bar] = c.high;
+      f.s.BarOpen[bar] = f.s.BarClose[bar] = f.s.FastMA[bar] = f.s.SlowMA[bar] = c.average;
+    }
+    f.Redraw();
+    const std::vector<std::string> ticks = f.Ops("price line 960 ");
+    EXPECT_EQ(ticks.size(), static_cast<std::size_t>(c.ticks));
+    std::vector<std::string> labels;
+    for (const std::string& op : f.Ops("price text")) labels.push_back(Quoted(op));
+    EXPECT_EQ(labels, c.labels);
+    if (c.ticks == 1) {
+      EXPECT_EQ(ticks.front(), "price line 960 500 950 500 0 solid 1");
+      EXPECT_EQ(f.Ops("price text").front(), "price text 950 476 0 \"  100\"");
+    }
+    if (c.ticks == 9) {
+      EXPECT_EQ(ticks.front(), "price line 960 100 950 100 0 solid 1");
+      EXPECT_EQ(ticks.back(), "price line 960 900 950 900 0 solid 1");
+    }
+  }
+}
+
+TEST(RedrawCharts, BarOfNeitherModeTakesTheColourOfTheBarToItsRight) {
+  for (int style : {0, 1}) {
+    SCOPED_TRACE(style == 0 ? "Bars" : "Line on Closes");
+    ChartFixture f;
+    f.LoadBars(60);
+    f.app->settings.PriceStyle = static_cast<Integer>(style);
+    f.app->settings.PriceLineWidth = 3;  // the bars' width at spacing 8, and no other line's
+    SetMode(f.s.Mode[60], "");  // right-most: the axis colour
+    SetMode(f.s.Mode[59], kTrendMode);
+    SetMode(f.s.Mode[58], "");
+    SetMode(f.s.Mode[57], kCycleMode);
+    SetMode(f.s.Mode[56], "      ");
+    f.Redraw();
+    std::vector<std::string> colours;
+    const std::size_t linesPerBar = style == 0 ? 3 : 1;
+    std::size_t line = 0;
+    for (const std::string& op : f.Ops("price line")) {
+      const std::vector<std::string> words = Words(op);
+      if (words[8] == "3" && line++ % linesPerBar == 0 && colours.size() < 5) colours.push_back(words[6]);
+    }
+    EXPECT_EQ(colours, (std::vector<std::string>{"0", "12", "12", "9", "9"}));
+  }
+}
+
+TEST(RedrawCharts, EmptyScanAndNoSinewaveStillDraw) {
+  ChartFixture f;
+  f.LoadBars(20);
+  f.s.ViewEndBar = 5;  // below FirstBar + 5: the scan covers no bar
+  f.Redraw();
+  EXPECT_EQ(f.s.HighestHigh, 1);
+  EXPECT_EQ(f.s.LowestLow, 10000);
+  EXPECT_EQ(f.Ops("price text"), std::vector<std::string>{"price text 950 476 0 \"  0\""});
+  // Sinewave values in view but none scanned: the lines lie on the zero line.
+  for (const std::string& op : f.Ops("sine line")) {
+    const std::vector<std::string> words = Words(op);
+    if (words[6] == "8" || words[6] == "0") continue;  // the grid and the "now" line
+    EXPECT_EQ(words[3], "500") << op;
+    EXPECT_EQ(words[5], "500") << op;
+  }
+  for (const std::string& op : f.list.ops) {
+    EXPECT_EQ(op.find("nan"), std::string::npos) << op;
+    EXPECT_EQ(op.find("inf"), std::string::npos) << op;
+  }
+}
+
+TEST(RedrawCharts, StepsClearShowYieldAndSetPointersInOrder) {
+  ChartFixture f;
+  f.LoadBars(200);
+  f.Redraw();
+  std::vector<std::string> frames;
+  for (const std::string& op : f.list.ops)
+    if (op.ends_with(" clear") || op.ends_with(" show")) frames.push_back(op);
+  EXPECT_EQ(frames, (std::vector<std::string>{
+                        "date clear", "price clear", "sine clear", "phase clear", "cycle clear",
+                        "sine show", "phase show", "cycle show",                             // fixed labels
+                        "date show", "price show", "sine show", "phase show", "cycle show",  // the lines
+                        "price show",                                                       // prediction
+                        "cycle show",                                                       // spectrum
+                    }));
+  EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"yield", "yield", "yield", "cursor", "default", "yield", "busy",
+                                                  "cursor"}));
+  EXPECT_EQ(f.ui.cursors.back(), Cursor::Arrow);
+  EXPECT_EQ(f.app->view.PredictionBar, 200);
+  // The fixed labels in black beside the "now" line at the ViewEndBar stroke.
+  EXPECT_EQ(f.Ops("phase text").front(), "phase text 862 178 0 \" 270\"");
+  EXPECT_EQ(f.Ops("cycle text").back(), "cycle text 862 428 0 \"        Cycle\"");
+}
+
+}  // namespace
+}  // namespace tide
