@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/customize_panel.h"
+#include "app/start_up.h"
+#include "app/window_layout.h"
 #include "platform/customize_panel_widget.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"
 #include "platform/setup_wizard_widgets.h"
+#include "platform/twips.h"
 #include "platform/wizard_prompt.h"
 
 namespace tide {
@@ -102,6 +105,38 @@ TEST(Panels, ControlsLieInsideTheirContainersWithoutOverlapping) {
       }
     }
   }
+}
+
+class InstantClock final : public MonotonicClock {
+ public:
+  std::chrono::steady_clock::time_point Now() override { return now; }
+  void Sleep(std::chrono::steady_clock::duration duration) override { now += duration; }
+  std::chrono::steady_clock::time_point now;
+};
+
+TEST(Panels, StartUpHidesThemAndPlacesThemInTheChartArea) {
+  AllPanels f;
+  auto* chartArea = new QWidget(&f.window);
+  f.registry.Register(Control::ChartArea, chartArea);
+  for (QWidget* panel : f.panels) panel->setParent(chartArea);
+  InstantClock clock;
+  StartUp(*f.app, f.ui, clock, f.home.Path());
+
+  const ScreenResolution dpi = ResolutionOf(chartArea);
+  const WindowLayout& layout = f.app->panels.layout;
+  EXPECT_EQ(chartArea->geometry(), TwipsToPixels(layout.chartArea, dpi));
+  const std::pair<Control, TwipsRect> placed[] = {
+      {Control::FilePanel, layout.filePanel},     {Control::CustomizePanel, layout.customizePanel},
+      {Control::WizardStep1, layout.wizardStep},  {Control::WizardStep4, layout.wizardStep},
+      {Control::WizardPrompt, layout.barPickPrompt},
+  };
+  for (const auto& [control, rect] : placed) {
+    QWidget* panel = f.registry.Find(control);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), TwipsToPixels(rect, dpi));
+  }
+  EXPECT_FALSE(f.registry.Find(Control::FileList)->isHidden());
+  EXPECT_TRUE(f.registry.Find(Control::MasterList)->isHidden());
 }
 
 }  // namespace
