@@ -179,8 +179,8 @@ TwipsRect SplashPanelRect(const TwipsRect& screen) {
   return Fraction(screen.width, screen.height, 0.1f, 0.1f, 0.8f, 0.8f);
 }
 
-void ShowWindowLayout(const WindowLayout& layout, Ui& ui) {
-  ui.SetBounds(Control::MainWindow, layout.mainWindow);
+void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
+  if (placeWindow) ui.SetBounds(Control::MainWindow, layout.mainWindow);
   ui.SetBounds(Control::ChartArea, layout.chartArea);
   ui.SetBounds(Control::DatePane, layout.datePane);
   ui.SetBounds(Control::PricePane, layout.panes.price);
@@ -194,6 +194,13 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui) {
   ui.SetBounds(Control::CustomizePanel, layout.customizePanel);
   ui.SetBounds(Control::PriceMonitorPanel, layout.priceMonitorPanel);
   ui.SetBounds(Control::WizardPrompt, layout.barPickPrompt);
+}
+
+void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {
+  WindowLayout& layout = app.panels.layout;
+  const TwipsRect window = {layout.mainWindow.left, layout.mainWindow.top, width, height};
+  layout = ControlPositions(window, ui.ToolbarHeight(), app.settings.IndicatorPanes);
+  ShowWindowLayout(layout, ui, /*placeWindow=*/false);
 }
 
 std::span<const Placement> PanelPlacements() { return kPlacements; }

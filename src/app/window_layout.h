@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "state/app_state.h"
 #include "state/ui.h"
 #include "state/window_geometry.h"
 
@@ -33,11 +34,18 @@ WindowLayout ControlPositions(const TwipsRect& workArea, float toolbarHeight, in
 // left and width, one higher than the area its top and height; nothing else.
 TwipsRect FitWindowIntoWorkArea(const TwipsRect& window, const TwipsRect& workArea);
 
+// The user resized the main window to width x height: the chart area, the
+// panes (by IndicatorPanes) and the overlay panels are laid out again over
+// the window's new size by the same rules; the window itself stays where the
+// user put it.
+void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height);
+
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);
 
-// Sends every rectangle of layout to the screen.
-void ShowWindowLayout(const WindowLayout& layout, Ui& ui);
+// Sends every rectangle of layout to the screen; the main window's own only
+// with placeWindow.
+void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow = true);
 
 // The controls inside the panels, each a fixed fraction of its container (a
 // panel, or a frame within one).

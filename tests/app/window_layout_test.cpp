@@ -92,6 +92,21 @@ TEST(LayoutPositions, PlacesWindowChartAreaPanesAndPanels) {
   EXPECT_EQ(ui.bounds[Control::WizardPrompt], layout.barPickPrompt);
 }
 
+TEST(LayoutResize, LaysOutTheContentsOverTheNewSizeAndLeavesTheWindowWhereItIs) {
+  AppState app;
+  RecordingUi ui;
+  ui.toolbarHeight = 600;
+  app.settings.IndicatorPanes = 5;
+  app.panels.layout = ControlPositions({120, 60, 14400, 10800}, 600, 5);
+  LayOutResizedWindow(app, ui, 9600, 7200);
+  const WindowLayout expected = ControlPositions({120, 60, 9600, 7200}, 600, 5);
+  EXPECT_EQ(app.panels.layout.chartArea, expected.chartArea);
+  EXPECT_EQ(ui.bounds[Control::ChartArea], expected.chartArea);
+  EXPECT_EQ(ui.bounds[Control::SinePane], expected.panes.sine);
+  EXPECT_EQ(ui.bounds[Control::FilePanel], expected.filePanel);
+  EXPECT_EQ(ui.bounds.count(Control::MainWindow), 0u);
+}
+
 TEST(LayoutDisplayChange, ShrinksTheWindowOnlyWhereTheWorkAreaIsSmaller) {
   const TwipsRect window{100, 200, 14400, 10800};
   struct Case {
