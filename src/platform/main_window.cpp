@@ -1,0 +1,189 @@
+// The main window.
+#include "platform/main_window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QToolBar>
+
+#include "advice/print_chart.h"
+#include "app/start_up.h"
+#include "app/toolbar_commands.h"
+#include "app/window_layout.h"
+#include "platform/customize_panel_widget.h"
+#include "platform/file_panel.h"
+#include "platform/help_window.h"
+#include "platform/pane_widget.h"
+#include "platform/panel_support.h"
+#include "platform/price_monitor_panel.h"
+#include "platform/qt_printer.h"
+#include "platform/qt_screen_printer.h"
+#include "platform/setup_wizard_widgets.h"
+#include "platform/toolbar_icons.h"
+#include "platform/twips.h"
+#include "platform/wizard_prompt.h"
+#include "portfolio/portfolio_summary.h"
+#include "state/window_title.h"
+
+namespace tide {
+namespace {
+
+constexpr int kToolbarIconPixels = 28;
+
+ChartPanes PanesOf(std::array<QtPaneSurface, kPaneCount>& surfaces) {
+  ChartPanes panes;
+  for (int k = 0; k < kPaneCount; ++k) panes.surfaces[static_cast<std::size_t>(k)] = &surfaces[static_cast<std::size_t>(k)];
+  return panes;
+}
+
+constexpr Control kPaneControls[kPaneCount] = {Control::DatePane, Control::PricePane, Control::SinePane,
+                                               Control::PhasePane, Control::CyclePane};
+
+// Keys a desktop user expects, each one of the toolbar's commands. Keys held
+// by a focused list (arrows, Home, Page Up and Down) stay the list's.
+struct KeyCommand {
+  int key;
+  std::string_view command;
+};
+constexpr KeyCommand kKeyCommands[] = {
+    {Qt::Key_Left, "Move Bars Left"},       {Qt::Key_Right, "Move Bars Right"},
+    {Qt::Key_Minus, "Decrease Spacing"},    {Qt::Key_Plus, "Increase Spacing"},
+    {Qt::Key_Equal, "Increase Spacing"},    {Qt::Key_PageUp, "Previous File"},
+    {Qt::Key_PageDown, "Next File"},        {Qt::Key_Home, "First File"},
+};
+
+// Shortcuts that no control of a panel uses, on the toolbar's own buttons.
+struct ActionShortcut {
+  std::string_view command;
+  QKeySequence::StandardKey key;
+};
+constexpr ActionShortcut kActionShortcuts[] = {
+    {"Print", QKeySequence::Print}, {"Help", QKeySequence::HelpContents}, {"Exit", QKeySequence::Quit}};
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
+    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)), help_(std::make_unique<HelpWindow>()) {
+  setWindowTitle(kApplicationTitle);
+  setWindowIcon(ApplicationIcon());
+  setFocusPolicy(Qt::StrongFocus);
+  registry.Register(Control::MainWindow, this);
+
+  BuildToolbar();
+  BuildChartArea(registry);
+  status_ = new QLabel(this);
+  status_->setIndent(6);
+
+  ui_.SetToolbarHeight(PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this)));
+  ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });
+  help_->setAttribute(Qt::WA_QuitOnClose, false);
+
+  app_.charts = &charts_;
+  charts_.SetPrintHandler([this] { PrintScreen(); });
+  filePanel_->SetPrinterFactory([this]() -> std::unique_ptr<Printer> {
+    auto printer = std::make_unique<QtPrinter>(this);
+    // The page head, one line per entry and the closing line.
+    printer->SetExpectedLines(static_cast<int>(SummaryPageHead().size() + app_.shell.PortfolioRecords.size()) + 1);
+    return printer;
+  });
+  WatchTheDisplay();
+}
+
+MainWindow::~MainWindow() {
+  if (app_.charts == &charts_) app_.charts = nullptr;
+}
+
+void MainWindow::BuildToolbar() {
+  toolbar_ = new QToolBar(this);
+  toolbar_->setIconSize(QSize(kToolbarIconPixels, kToolbarIconPixels));
+  toolbar_->setFocusPolicy(Qt::NoFocus);
+  for (const ToolbarButton& button : ToolbarButtons()) {
+    QAction* action = toolbar_->addAction(ToolbarIcon(button.key), QString::fromUtf8(button.tooltip.data(),
+                                                                                      static_cast<int>(button.tooltip.size())));
+    action->setObjectName(QString::fromUtf8(button.key.data(), static_cast<int>(button.key.size())));
+    action->setToolTip(action->text());
+    const std::string_view key = button.key;  // the table lives as long as the program
+    connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, key); });
+  }
+  for (const ActionShortcut& shortcut : kActionShortcuts) {
+    QAction* action = ToolbarAction(shortcut.command);
+    action->setShortcut(QKeySequence(shortcut.key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+}
+
+void MainWindow::BuildChartArea(ControlRegistry& registry) {
+  chartArea_ = new QWidget(this);
+  registry.Register(Control::ChartArea, chartArea_);
+  for (int k = 0; k < kPaneCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    paneWidgets_[index] = new PaneWidget(app_, ui_, static_cast<Pane>(k), surfaces_[index], charts_.Panes(), chartArea_);
+    registry.Register(kPaneControls[index], paneWidgets_[index]);
+  }
+  // The panels lie over the panes: made after them, they stack above them.
+  filePanel_ = new FilePanel(app_, ui_, registry, chartArea_);
+  new CustomizePanelWidget(app_, ui_, registry, chartArea_);
+  new QuickPathStep(app_, ui_, registry, chartArea_);
+  new DataTypeStep(app_, ui_, registry, chartArea_);
+  new DriveStep(app_, ui_, registry, chartArea_);
+  new DirectoryStep(app_, ui_, registry, chartArea_);
+  new WizardPrompt(app_, ui_, registry, chartArea_);
+  new PriceMonitorPanel(registry, chartArea_);
+}
+
+void MainWindow::WatchTheDisplay() {
+  // A change of the work area only fits the window back into it.
+  auto refit = [this] { Forward(app_, [this] { FitMainWindowToDisplay(app_, ui_); }); };
+  for (QScreen* screen : QGuiApplication::screens())
+    connect(screen, &QScreen::availableGeometryChanged, this, refit);
+  connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, refit](QScreen* screen) {
+    connect(screen, &QScreen::availableGeometryChanged, this, refit);
+    refit();
+  });
+  connect(qGuiApp, &QGuiApplication::screenRemoved, this, refit);
+}
+
+void MainWindow::PrintScreen() {
+  QtScreenPrinter printer(this);
+  PrintChart(app_, ui_, printer);
+}
+
+QAction* MainWindow::ToolbarAction(std::string_view key) const {
+  return toolbar_->findChild<QAction*>(QString::fromUtf8(key.data(), static_cast<int>(key.size())),
+                                       Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
+
+QString MainWindow::Status() const { return status_->text(); }
+
+int MainWindow::ToolbarPixels() const { return toolbar_->sizeHint().height(); }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  toolbar_->setGeometry(0, 0, width(), ToolbarPixels());
+  const ScreenResolution resolution = ResolutionOf(this);
+  const TwipsRect size = PixelsToTwips(QRect(0, 0, width(), height()), resolution);
+  // The panes' retained pictures stretch to their new rectangles: nothing is redrawn.
+  LayOutResizedWindow(app_, ui_, size.width, size.height);
+  const int statusTop = chartArea_->geometry().bottom() + 1;
+  status_->setGeometry(0, statusTop, width(), std::max(0, height() - statusTop));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
+      event->modifiers() == Qt::ShiftModifier) {
+    for (const KeyCommand& entry : kKeyCommands) {
+      if (entry.key == event->key()) {
+        RunToolbarCommand(app_, ui_, entry.command);
+        return;
+      }
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace tide

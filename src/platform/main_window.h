@@ -1,0 +1,65 @@
+// The main window: the toolbar, the chart area with its five panes and the
+// overlay panels, and a status line. Every event goes to the shell.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "charts/pane_charts.h"
+#include "platform/control_registry.h"
+#include "platform/qt_pane_surface.h"
+#include "platform/qt_ui.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace tide {
+
+class FilePanel;
+class HelpWindow;
+class PaneWidget;
+
+class MainWindow final : public QWidget {
+ public:
+  // Registers itself as Control::MainWindow, the chart area, the panes and
+  // every panel; becomes the store's chart layer. Hidden until start-up shows it.
+  MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry);
+  ~MainWindow() override;
+
+  // The toolbar button with this key, or nullptr.
+  QAction* ToolbarAction(std::string_view key) const;
+  PaneWidget& PaneView(Pane pane) const { return *paneWidgets_[static_cast<std::size_t>(pane)]; }
+  PaneCharts& Charts() { return charts_; }
+  FilePanel& Files() const { return *filePanel_; }
+  // A line of text under the chart area.
+  void ShowStatus(const QString& text);
+  QString Status() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildToolbar();
+  void BuildChartArea(ControlRegistry& registry);
+  void WatchTheDisplay();
+  void PrintScreen();
+  int ToolbarPixels() const;
+
+  AppState& app_;
+  QtUi& ui_;
+  std::array<QtPaneSurface, kPaneCount> surfaces_;
+  PaneCharts charts_;
+  QToolBar* toolbar_ = nullptr;
+  QWidget* chartArea_ = nullptr;
+  std::array<PaneWidget*, kPaneCount> paneWidgets_{};
+  FilePanel* filePanel_ = nullptr;
+  QLabel* status_ = nullptr;
+  std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace tide

@@ -1,0 +1,196 @@
+// The desktop program as a user meets it: start-up, the toolbar's buttons,
+// a security loaded by a double-click, the panes drawn, the Price Monitor
+// following the pointer, the keys, a resize.
+#include "platform/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include "app/start_up.h"
+#include "app/toolbar_commands.h"
+#include "io/file_bytes.h"
+#include "platform/pane_widget.h"
+#include "platform/qt_test_support.h"
+#include "platform/splash_window.h"
+#include "state/palette.h"
+#include "state/window_title.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
+
+// A clock for the splash that moves when slept on, so start-up does not wait.
+class InstantClock final : public MonotonicClock {
+ public:
+  std::chrono::steady_clock::time_point Now() override { return now_; }
+  void Sleep(std::chrono::steady_clock::duration duration) override { now_ += duration; }
+
+ private:
+  std::chrono::steady_clock::time_point now_{};
+};
+
+struct DesktopFixture {
+  TempFolder home;
+  std::unique_ptr<AppState> app = std::make_unique<AppState>();
+  ControlRegistry registry;
+  QtUi ui{registry};
+  SplashWindow splash{registry};
+  MainWindow window{*app, ui, registry};
+  bool ended = false;
+  std::vector<std::string> helpShown;
+
+  DesktopFixture() {
+    home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
+    home.Write("Portfolo.DAT", std::string("ASCII       TXT") + kAsciiSamples + "***CYCLE20.TXT\r\n" +
+                                   "ASCII       TXT" + kAsciiSamples + "***TRENDCYC.TXT\r\n");
+    home.Write("TIDE.html", "<html><body>help</body></html>");
+    app->shell.HomeFolder = home.Path();
+    ui.SetProgramEnd([this] { ended = true; });
+    InstantClock clock;
+    StartUp(*app, ui, clock, home.Path());
+  }
+  void Press(std::string_view key) { window.ToolbarAction(key)->trigger(); }
+  template <typename T = QWidget>
+  T& Widget(Control control) {
+    return *qobject_cast<T*>(registry.Find(control));
+  }
+  void LoadFirstFile() { Press("First File"); }
+};
+
+bool HoldsColour(const QImage& image, Rgb colour) {
+  const QRgb wanted = qRgb(colour.red, colour.green, colour.blue);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == wanted) return true;
+  return false;
+}
+
+TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
+  DesktopFixture f;
+  EXPECT_TRUE(f.window.isVisible());
+  EXPECT_FALSE(f.splash.isVisible());
+  EXPECT_EQ(f.window.windowTitle().toStdString(), kApplicationTitle);
+  int k = 0;
+  for (const ToolbarButton& button : ToolbarButtons()) {
+    SCOPED_TRACE(std::string(button.key));
+    QAction* action = f.window.ToolbarAction(button.key);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->toolTip().toStdString(), button.tooltip);
+    EXPECT_FALSE(action->icon().isNull());
+    ++k;
+  }
+  EXPECT_EQ(k, 16);
+  for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle})
+    EXPECT_GT(f.window.PaneView(pane).height(), 0);
+  EXPECT_TRUE(f.Widget(Control::FilePanel).isHidden());
+}
+
+TEST(Desktop, EachToolbarButtonRunsItsCommand) {
+  struct Case {
+    const char* key;
+    std::function<bool(DesktopFixture&)> done;
+  };
+  const Case cases[] = {
+      {"Files", [](DesktopFixture& f) { return f.Widget(Control::FilePanel).isVisible(); }},
+      {"Customize", [](DesktopFixture& f) { return f.Widget(Control::CustomizePanel).isVisible(); }},
+      {"Setup Wizard", [](DesktopFixture& f) { return f.Widget(Control::WizardStep1).isVisible(); }},
+      {"Price Monitor",
+       [](DesktopFixture& f) {
+         return f.Widget(Control::PriceMonitorPanel).isVisible() && f.window.cursor().shape() == Qt::CrossCursor;
+       }},
+      {"Wizard", [](DesktopFixture& f) { return f.app->shell.WizardPickMode == 1 && f.Widget(Control::WizardPrompt).isVisible(); }},
+      {"Increase Spacing", [](DesktopFixture& f) { return f.app->settings.BarSpacing == 16; }},
+      {"Decrease Spacing", [](DesktopFixture& f) { return f.app->settings.BarSpacing == 4; }},
+      {"First File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("CYCLE20.TXT"); }},
+      {"Previous File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("TRENDCYC.TXT"); }},
+      {"Exit", [](DesktopFixture& f) { return f.ended && ReadFileBytes(f.home.File("Setup.DAT")).has_value(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    DesktopFixture f;
+    f.Press(c.key);
+    EXPECT_TRUE(c.done(f));
+  }
+}
+
+TEST(Desktop, ViewButtonsMoveTheLoadedBarsAndRedraw) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  const int last = f.app->store.LastBar;
+  ASSERT_GT(last, 100);
+  EXPECT_EQ(f.app->store.ViewEndBar, last);
+  f.Press("Increase Spacing");  // fewer bars shown, so there is room to move
+  f.Press("Increase Spacing");
+  f.Press("Move Bars Right");
+  EXPECT_LT(f.app->store.ViewEndBar, last);
+  f.Press("Move Bars Left");
+  EXPECT_EQ(f.app->store.ViewEndBar, last);
+  f.Press("Wiper");
+  EXPECT_EQ(f.app->store.ViewEndBar, last);
+}
+
+TEST(Desktop, ADoubleClickOnASampleAnalysesItAndDrawsThePanes) {
+  DesktopFixture f;
+  f.Press("Files");
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  const int row = RowOf(files, "TRENDCYC.TXT");
+  ASSERT_GE(row, 0);
+  DoubleClickRow(files, row);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+  EXPECT_TRUE(f.Widget(Control::FilePanel).isHidden());
+  const QImage price = f.window.PaneView(Pane::Price).grab().toImage();
+  const Settings& s = f.app->settings;
+  EXPECT_TRUE(HoldsColour(price, PaletteColor(s.CycleModeColor)) || HoldsColour(price, PaletteColor(s.TrendModeColor)));
+  const QImage cycle = f.window.PaneView(Pane::Cycle).grab().toImage();
+  EXPECT_TRUE(HoldsColour(cycle, PaletteColor(10)));  // the dominant cycle line
+}
+
+TEST(Desktop, ThePriceMonitorFollowsThePointerOverAPane) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  f.Press("Price Monitor");
+  PaneWidget& price = f.window.PaneView(Pane::Price);
+  // Just left of the last bar's stroke, at the middle of the pane's height.
+  const double spacing = f.app->settings.BarSpacing;
+  const QPointF at((950 - 11 * spacing - spacing / 2) * price.width() / 1000.0, price.height() / 2.0);
+  QTest::mouseMove(&price, at.toPoint());
+  QMouseEvent move(QEvent::MouseMove, at, price.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&price, &move);
+  const auto& date = f.Widget<QLabel>(Control::MonitorDate);
+  EXPECT_NE(date.text(), "Date");
+  EXPECT_TRUE(date.text().endsWith("     "));
+  EXPECT_EQ(date.text().toStdString(), f.app->view.MonitorFields[0]);
+}
+
+TEST(Desktop, KeysRunTheirToolbarCommands) {
+  DesktopFixture f;
+  QTest::keyClick(&f.window, Qt::Key_Plus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 16);
+  QTest::keyClick(&f.window, Qt::Key_Minus);
+  QTest::keyClick(&f.window, Qt::Key_Minus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 4);
+  QTest::keyClick(&f.window, Qt::Key_Home);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("CYCLE20.TXT"));
+  QTest::keyClick(&f.window, Qt::Key_PageDown);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+}
+
+TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  const int visibleBars = f.app->view.VisibleBars;
+  f.window.resize(700, 500);
+  const QRect chartArea = f.Widget(Control::ChartArea).geometry();
+  EXPECT_EQ(chartArea.width(), 700);
+  EXPECT_LT(chartArea.bottom(), 500);
+  EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 700);
+  EXPECT_EQ(f.app->view.VisibleBars, visibleBars);
+}
+
+}  // namespace
+}  // namespace tide
