@@ -1,24 +1,28 @@
-// The headless front: tide98 analyze, --help, --version.
+// The headless front: tide98 analyze, render, list, summary, portfolio,
+// --help, --version.
 #include "app/command_line.h"
 
 #include <ostream>
 
-#include "app/analysis_run.h"
-#include "state/app_state.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
 #include "app/list_command.h"
+#include "app/load_sources.h"
 #include "app/portfolio_command.h"
+#include "app/render_command.h"
 #include "app/summary_command.h"
 #include "engine/number_text.h"
 #include "portfolio/export_series.h"
 #include "portfolio/summary_line.h"
+#include "state/app_state.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kUsage =
     "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "       tide98 render [--fast] [--type TYPE] [--home DIR] [--spacing N] [--view-end B]\n"
+    "                     [--size WxH] SOURCE... (--png OUT | --pdf OUT | --svg OUT | --ops OUT)\n"
     "       tide98 list DIR\n"
     "       tide98 summary [--home DIR]\n"
     "       tide98 portfolio list|add|delete|sort [--home DIR] ...\n"
@@ -40,7 +44,10 @@ constexpr const char* kUsage =
     "\n"
     "summary writes the unattended portfolio summary of the portfolio in the home\n"
     "folder (or DIR) to standard output; portfolio lists, adds to, deletes from and\n"
-    "sorts that portfolio (tide98 portfolio --help).\n";
+    "sorts that portfolio (tide98 portfolio --help).\n"
+    "\n"
+    "render draws the charts of the loaded SOURCEs once and writes them as an image\n"
+    "or as the display list (tide98 render --help).\n";
 
 struct AnalyzeOptions {
   bool fast = false;
@@ -59,23 +66,10 @@ int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err)
   ConsoleUi ui(err);
   app.settings.FastLoad = options.fast ? 1 : 0;
   app.settings.SaveToFile = 0;  // the command line exports only the last source
-  int status = 0;
-  for (const std::string& source : options.sources) {
-    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
-    std::string error;
-    if (!SelectSource(app, ui, type, source, error)) {
-      err << "tide98: " << source << ": " << error << '\n';
-      status = 1;
-      continue;
-    }
-    if (type.list == SourceList::MasterList) {
-      RunFromMasterList(app, ui);
-    } else {
-      RunFromFileList(app, ui);
-    }
+  const int status = LoadSources(app, ui, forcedType, options.sources, err, [&] {
     const AnalysisStore& s = app.store;
     out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
-  }
+  });
   if (!options.csv.empty()) ExportSeries(app.store, options.csv, ui);
   return ui.Failed() ? 1 : status;
 }
@@ -113,7 +107,8 @@ int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::o
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PlatformServices& platform) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
@@ -123,6 +118,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   if (args[0] == "analyze") return ParseAnalyze(args, out, err);
+  if (args[0] == "render") return RunRenderCommand(args, out, err, platform.makeChartImage);
   if (args[0] == "list") return RunListCommand(args, out, err);
   if (args[0] == "summary") return RunSummaryCommand(args, out, err);
   if (args[0] == "portfolio") return RunPortfolioCommand(args, out, err);

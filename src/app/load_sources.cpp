@@ -1,0 +1,31 @@
+// Loading the SOURCEs of a command line.
+#include "app/load_sources.h"
+
+#include <ostream>
+
+#include "app/analysis_run.h"
+
+namespace tide {
+
+int LoadSources(AppState& app, Ui& ui, const SourceType* forcedType, const std::vector<std::string>& sources,
+                std::ostream& err, const std::function<void()>& afterEach) {
+  int status = 0;
+  for (const std::string& source : sources) {
+    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    std::string error;
+    if (!SelectSource(app, ui, type, source, error)) {
+      err << "tide98: " << source << ": " << error << '\n';
+      status = 1;
+      continue;
+    }
+    if (type.list == SourceList::MasterList) {
+      RunFromMasterList(app, ui);
+    } else {
+      RunFromFileList(app, ui);
+    }
+    if (afterEach) afterEach();
+  }
+  return status;
+}
+
+}  // namespace tide
