@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,6 +86,19 @@ TEST(RenderImages, OnePagePdf) {
   EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 600.000000 450.000000]"));
   EXPECT_GT(pdf.size(), 5000);
+}
+
+// The program itself, started without a display and without a platform
+// chosen: it draws on the offscreen platform and says nothing.
+TEST(RenderImages, TheProgramNeedsNoDisplay) {
+  TempFolder folder;
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(TIDE_BINARY) +
+                              "' render --home '" + folder.File("home") + "' '" + kSample + "' --png '" +
+                              folder.File("chart.png") + "' 2>'" + folder.File("err.txt") + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(folder.File("err.txt")), "");
+  const QImage image(QString::fromStdString(folder.File("chart.png")));
+  EXPECT_EQ(image.size(), QSize(1600, 1000));  // the default size
 }
 
 }  // namespace
