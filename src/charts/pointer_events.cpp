@@ -18,12 +18,17 @@ constexpr int kMarkerColour = 12;
 constexpr const char* kFieldGap = "     ";
 
 // How many spacings x lies left of the axis.
-double SpacingsLeftOfAxis(const AppState& app, float x) { return (kAxisX - x) / static_cast<double>(app.settings.BarSpacing); }
+double SpacingsLeftOfAxis(const AppState& app, float x) {
+  return (kAxisX - static_cast<double>(x)) / app.settings.BarSpacing;
+}
 
 // The value of the pane's own scale at height y.
 float CursorValue(const AnalysisStore& s, Pane pane, float y) {
   switch (pane) {
-    case Pane::Price: return static_cast<float>(s.HighestHigh - (static_cast<double>(s.HighestHigh) - s.LowestLow) * y / 1000);
+    case Pane::Price: {
+      const double highest = s.HighestHigh;
+      return static_cast<float>(highest - (highest - s.LowestLow) * y / 1000);
+    }
     case Pane::Sine: return static_cast<float>(1 - 2 * y / 1000.0);
     case Pane::Phase: return static_cast<float>((1 - y / 1000.0) * 360);
     case Pane::Cycle: return static_cast<float>((1 - y / 1000.0) * 50);
@@ -60,7 +65,7 @@ void DrawMarker(const AppState& app, const ChartPanes& panes, int bar) {
 
 int ReadoutBar(const AppState& app, float x) {
   const double spacing = app.settings.BarSpacing;
-  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - x) - spacing / 2) / spacing);
+  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - static_cast<double>(x)) - spacing / 2) / spacing);
 }
 
 int ReleaseBar(const AppState& app, float x) {
