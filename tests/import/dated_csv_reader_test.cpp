@@ -9,7 +9,7 @@
 
 #include "app/analysis_run.h"
 #include "app/data_source.h"
-#include "app/file_list.h"
+#include "app/quick_paths.h"
 #include "app/setup_wizard.h"
 #include "import/ascii_reader.h"
 #include "import/calendar_date.h"
@@ -343,16 +343,15 @@ TEST(DatedCsvReader, MissingFileWarns) {
 
 // The type where the shell meets it: step 2's tab, the file list, the reader
 // table, portfolio entries and the command line.
-TEST(DatedCsvType, WizardTabAndFileList) {
+TEST(DatedCsvType, WizardTabAndQuickPathFiles) {
   EXPECT_EQ(DataTypeForTab(8, -1), "Dated CSV      ");
   EXPECT_EQ(DataTypeForTab(8, 2), "Dated CSV      ");  // the extension options are ASCII's
   EXPECT_STREQ(kDataTypeTabCaptions[8], "Dated CSV");
 
   ReaderRun run;
   for (const char* name : {"a.csv", "B.CSV", "c.txt", "d.csv.bak"}) run.dir.Write(name, "x");
-  run.app.shell.DataType = DataTypeForTab(8, -1);
-  run.app.shell.DataPath = run.dir.Path() + "  ";
-  ShowDataFiles(run.app, run.ui);
+  ApplyQuickPath(run.app, run.ui, DataTypeForTab(8, -1) + "    " + run.dir.Path());
+  EXPECT_EQ(run.app.shell.DataType, "Dated CSV      ");
   EXPECT_EQ(run.app.panels.fileList.Items, (std::vector<std::string>{"a.csv", "B.CSV"}));
 }
 
