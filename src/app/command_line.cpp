@@ -73,6 +73,8 @@ int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err)
     } else {
       RunFromFileList(app, ui);
     }
+    // What the desktop program shows in its status line.
+    if (!app.shell.StatusNote.empty()) err << app.shell.StatusNote << '\n';
     const AnalysisStore& s = app.store;
     out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
   }

@@ -1,6 +1,8 @@
 // Start-up and the display-change refit.
 #include "app/start_up.h"
 
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "app/analysis_run.h"
@@ -42,7 +44,13 @@ std::chrono::steady_clock::time_point SteadyClock::Now() { return std::chrono::s
 
 void SteadyClock::Sleep(std::chrono::steady_clock::duration duration) { std::this_thread::sleep_for(duration); }
 
-std::string HelpFilePath(const std::string& programFolder) { return HomeFilePath(programFolder, kHelpFileName); }
+std::string HelpFilePath(const std::string& programFolder) {
+  const std::string beside = HomeFilePath(programFolder, kHelpFileName);
+  std::error_code error;
+  if (std::filesystem::exists(beside, error) || !IsInstalledProgramFolder(programFolder)) return beside;
+  // An installed program finds its help among its read-only data.
+  return HomeFilePath(InstalledDataFolder(programFolder), kHelpFileName);
+}
 
 void StartUp(AppState& app, Ui& ui, MonotonicClock& clock, const std::string& programFolder) {
   app.panels.HelpFile = HelpFilePath(programFolder);

@@ -31,7 +31,8 @@ class SteadyClock final : public MonotonicClock {
   void Sleep(std::chrono::steady_clock::duration duration) override;
 };
 
-// The help file beside the program, found whatever the case of its name.
+// The help file beside the program, found whatever the case of its name; for
+// an installed program without one there, the one in its data folder.
 std::string HelpFilePath(const std::string& programFolder);
 
 // The start-up sequence. HomeFolder must be set; programFolder is where the

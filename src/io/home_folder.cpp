@@ -32,6 +32,11 @@ std::string PerUserFolder(const HomeFolderSources& sources) {
   return "";
 }
 
+std::string_view WithoutTrailingSlashes(std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  return folder;
+}
+
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -39,12 +44,22 @@ std::string EnvironmentValue(const char* name) {
 
 }  // namespace
 
+bool IsInstalledProgramFolder(std::string_view executableFolder) {
+  return fs::path(WithoutTrailingSlashes(executableFolder)).filename() == "bin";
+}
+
+std::string InstalledDataFolder(std::string_view executableFolder) {
+  const fs::path folder(WithoutTrailingSlashes(executableFolder));
+  return (folder.parent_path() / "share" / "tide98").string();
+}
+
 std::string ChooseHomeFolder(const HomeFolderSources& sources) {
   if (!sources.overrideFolder.empty()) {
     CreateFolder(sources.overrideFolder);
     return sources.overrideFolder;
   }
-  if (IsWritableFolder(sources.executableFolder)) return sources.executableFolder;
+  if (!IsInstalledProgramFolder(sources.executableFolder) && IsWritableFolder(sources.executableFolder))
+    return sources.executableFolder;
   const std::string perUser = PerUserFolder(sources);
   if (!perUser.empty()) CreateFolder(perUser);
   return perUser;

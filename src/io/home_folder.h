@@ -20,10 +20,22 @@ struct HomeFolderSources {
   std::string userHome;          // $HOME
 };
 
-// --home DIR when given; else the executable's folder when it is writable (the
-// files sit beside the program, as they always have); else the per-user data
-// folder, $XDG_DATA_HOME/tide98 or ~/.local/share/tide98. The chosen folder is
-// created when missing. Empty only when no folder can be named at all.
+// An installed program is one whose executable lies in a folder named "bin"
+// (<prefix>/bin/tide98, as `cmake --install` and every package place it). It
+// never keeps its files there: /usr/bin is not the user's, and ~/.local/bin
+// would mix them with other programs. A program run from its build folder, or
+// copied into a folder of its own, is not installed.
+bool IsInstalledProgramFolder(std::string_view executableFolder);
+
+// The folder of an installed program's read-only data (the help):
+// <prefix>/share/tide98 for an executable in <prefix>/bin.
+std::string InstalledDataFolder(std::string_view executableFolder);
+
+// --home DIR when given; else, for a program that is not installed, the
+// executable's folder when it is writable (the files sit beside the program,
+// as they always have); else the per-user data folder, $XDG_DATA_HOME/tide98
+// or ~/.local/share/tide98. The chosen folder is created when missing. Empty
+// only when no folder can be named at all.
 std::string ChooseHomeFolder(const HomeFolderSources& sources);
 
 // The sources of this process: the folder of /proc/self/exe and the environment.

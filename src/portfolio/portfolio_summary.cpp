@@ -41,7 +41,7 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
 
   const int count = static_cast<int>(shell.PortfolioRecords.size());
   int index = 0;
-  for (; index < count; ++index) {
+  for (; index < count && !printer.Cancelled(); ++index) {
     shell.PortfolioIndex = SaturateToInteger(index);
     ui.SetCursor(Cursor::Busy);
     ui.SetVisible(Control::FilePanel, false);

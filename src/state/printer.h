@@ -20,6 +20,9 @@ class Printer {
   virtual void PrintLine(std::string_view text) = 0;
   // Ends the print job: the last page is ejected.
   virtual void EndDocument() = 0;
+  // Whether the user has stopped the job (a progress dialogue's Cancel): the
+  // rest of the document is neither made nor printed.
+  virtual bool Cancelled() const { return false; }
 };
 
 }  // namespace tide

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/shell_test_support.h"
 #include "app/window_layout.h"
 
@@ -33,6 +35,16 @@ class FakeClock final : public MonotonicClock {
  private:
   RecordingUi& ui_;
 };
+
+TEST(HelpFilePath, BesideTheProgramElseAnInstalledProgramsDataFolder) {
+  TempFolder root;
+  const std::string bin = root.Path() + "/bin";
+  std::filesystem::create_directories(bin);
+  EXPECT_EQ(HelpFilePath(bin), root.Path() + "/share/tide98/TIDE.html");
+  root.Write("bin/tide.HTML", "<html></html>");
+  EXPECT_EQ(HelpFilePath(bin), bin + "/tide.HTML");
+  EXPECT_EQ(HelpFilePath(root.Path()), root.Path() + "/TIDE.html");  // not installed: beside it
+}
 
 TEST(StartUpSequence, BuildsTheWindowHiddenThenShowsItAfterTheSplash) {
   ShellFixture f;

@@ -14,9 +14,11 @@ namespace fs = std::filesystem;
 
 TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
   TempFolder dir;
-  const std::string exe = dir.File("bin");
+  const std::string exe = dir.File("build");
+  const std::string installed = dir.File("prefix/bin");
   fs::create_directories(exe);
-  const std::string missing = dir.File("no-such-bin");
+  fs::create_directories(installed);
+  const std::string missing = dir.File("no-such-build");
   struct Case {
     const char* name;
     HomeFolderSources sources;
@@ -26,6 +28,11 @@ TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
       {"--home wins over a writable executable folder and is created",
        {dir.File("chosen/deep"), exe, dir.File("xdg"), dir.File("home")}, dir.File("chosen/deep")},
       {"writable executable folder", {"", exe, dir.File("xdg"), dir.File("home")}, exe},
+      {"installed program: never beside the executable in bin",
+       {"", installed, dir.File("xdg"), dir.File("home")}, dir.File("xdg") + "/tide98"},
+      {"installed program without XDG_DATA_HOME", {"", installed + "/", "", dir.File("home")},
+       dir.File("home") + "/.local/share/tide98"},
+      {"--home wins over the installed rule", {dir.File("mine"), installed, dir.File("xdg"), ""}, dir.File("mine")},
       {"executable folder unusable: XDG data folder, created",
        {"", missing, dir.File("xdg"), dir.File("home")}, dir.File("xdg") + "/tide98"},
       {"relative XDG_DATA_HOME is ignored", {"", missing, "relative/xdg", dir.File("home")},
@@ -42,6 +49,32 @@ TEST(HomeFolder, ChoosesOverrideThenExecutableFolderThenPerUserFolder) {
     }
   }
   EXPECT_FALSE(fs::exists(missing));  // an unusable executable folder is not created
+  EXPECT_FALSE(fs::exists(installed + "/" + kSetupFileName));
+}
+
+TEST(HomeFolder, InstalledMeansAnExecutableInAFolderNamedBin) {
+  struct Case {
+    const char* folder;
+    bool installed;
+    const char* dataFolder;  // where an installed program's help lies
+  };
+  const Case cases[] = {
+      {"/usr/bin", true, "/usr/share/tide98"},
+      {"/home/ann/.local/bin/", true, "/home/ann/.local/share/tide98"},
+      {"/bin", true, "/share/tide98"},
+      {"/home/ann/tide98/build", false, nullptr},
+      {"/opt/bin/tide98", false, nullptr},  // a folder of its own below a bin
+      {"/opt/cabin", false, nullptr},
+      {"/opt/Bin", false, nullptr},
+      {"", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(IsInstalledProgramFolder(c.folder), c.installed);
+    if (c.dataFolder != nullptr) {
+      EXPECT_EQ(InstalledDataFolder(c.folder), c.dataFolder);
+    }
+  }
 }
 
 TEST(HomeFolder, FindsOwnFilesInAnyCase) {

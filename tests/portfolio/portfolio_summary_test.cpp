@@ -108,6 +108,18 @@ TEST(SummaryPrint, EmptyPortfolioPrintsHeadAndClosingLineOnly) {
   EXPECT_EQ(f.app.shell.PortfolioIndex, 0);
 }
 
+TEST(SummaryPrint, AJobStoppedByTheUserLoadsNoFurtherEntry) {
+  SummaryFixture f;
+  f.Security("A.TXT", Bars(100, 100));
+  f.Security("B.TXT", Bars(300, 100));
+  f.Portfolio({"A.TXT", "B.TXT"});
+  f.printer.cancelAfterLines = static_cast<int>(kPageHead.size()) + 1;
+  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  EXPECT_EQ(f.Body().size(), 1u);
+  EXPECT_EQ(f.app.store.LastBar, 104);  // B.TXT was never loaded
+  EXPECT_EQ(f.printer.calls.back(), "end");
+}
+
 TEST(SummaryPrint, CancelledPrinterSelectionLoadsAndPrintsNothing) {
   SummaryFixture f;
   f.Security("A.TXT", Bars(100, 100));

@@ -30,6 +30,11 @@ class RecordingPrinter : public Printer {
     calls.push_back("line");
   }
   void EndDocument() override { calls.push_back("end"); }
+  // The user stops the job once this many lines are printed (-1: never).
+  int cancelAfterLines = -1;
+  bool Cancelled() const override {
+    return cancelAfterLines >= 0 && static_cast<int>(lines.size()) >= cancelAfterLines;
+  }
 };
 
 }  // namespace tide

@@ -1,0 +1,21 @@
+// The help viewer.
+#include "platform/help_window.h"
+
+#include <QUrl>
+
+namespace tide {
+
+HelpWindow::HelpWindow() {
+  setWindowTitle("TIDE98 Help");
+  setOpenExternalLinks(true);
+  resize(760, 860);
+}
+
+void HelpWindow::ShowContents(std::string_view helpFile) {
+  setSource(QUrl::fromLocalFile(QString::fromUtf8(helpFile.data(), static_cast<int>(helpFile.size()))));
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace tide

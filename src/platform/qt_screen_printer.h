@@ -1,0 +1,42 @@
+// The Print command's printer: the screen the main window is on, captured and
+// printed through QPrinter.
+#pragma once
+
+#include <QPixmap>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+#include "state/screen_printer.h"
+
+class QPainter;
+class QWidget;
+
+namespace tide {
+
+class QtScreenPrinter final : public ScreenPrinter {
+ public:
+  // window: the screen it is on is the one captured, and the dialogue's parent.
+  explicit QtScreenPrinter(QWidget* window);
+  ~QtScreenPrinter() override;
+
+  // Prints into a PDF file instead, without the dialogue. The file appears
+  // whole at the end of the job (a temporary file renamed into place).
+  void PrintToPdf(const QString& path);
+
+  bool ChoosePrinter() override;
+  PictureSize CaptureScreen() override;
+  PictureSize PrintableArea() override;
+  void DrawPicture(const TwipsRect& rect) override;
+  void EndDocument() override;
+
+ private:
+  QWidget* window_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  QPixmap picture_;
+  QString pdfPath_;
+};
+
+}  // namespace tide

@@ -1,0 +1,29 @@
+// The printer of the Print command as the core sees it: a picture of the
+// screen printed scaled onto one page, free of any toolkit.
+#pragma once
+
+#include "state/ui.h"
+
+namespace tide {
+
+// A size in any one unit; only the ratio of width to height counts.
+struct PictureSize {
+  double width = 0, height = 0;
+};
+
+class ScreenPrinter {
+ public:
+  virtual ~ScreenPrinter() = default;
+  // The printer selection dialogue; false when the user cancels it.
+  virtual bool ChoosePrinter() = 0;
+  // Captures what the screen shows into the held picture; its size.
+  virtual PictureSize CaptureScreen() = 0;
+  // The printable area of the chosen printer's page, in twips.
+  virtual PictureSize PrintableArea() = 0;
+  // Draws the held picture scaled into rect (twips from the printable area's corner).
+  virtual void DrawPicture(const TwipsRect& rect) = 0;
+  // Ends the print job: the page goes to the printer.
+  virtual void EndDocument() = 0;
+};
+
+}  // namespace tide
