@@ -23,6 +23,8 @@ int LoadSources(AppState& app, Ui& ui, const SourceType* forcedType, const std::
     } else {
       RunFromFileList(app, ui);
     }
+    // What the desktop program shows in its status line.
+    if (!app.shell.StatusNote.empty()) err << app.shell.StatusNote << '\n';
     if (afterEach) afterEach();
   }
   return status;

@@ -1,0 +1,121 @@
+// FilePanel's widgets and the shell calls they forward to.
+#include "platform/file_panel.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/analysis_run.h"
+#include "app/customize_panel.h"
+#include "app/file_list.h"
+#include "import/master_list.h"
+#include "platform/qt_ui.h"
+#include "portfolio/portfolio_commands.h"
+#include "portfolio/portfolio_summary.h"
+
+namespace tide {
+namespace {
+
+QLabel* Heading(const char* caption, QWidget* parent) {
+  auto* heading = new QLabel(caption, parent);
+  QFont font = heading->font();
+  font.setBold(true);
+  heading->setFont(font);
+  heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  return heading;
+}
+
+}  // namespace
+
+FilePanel::FilePanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
+    : QFrame(parent), app_(app), ui_(ui), placer_(*this, Placed::FilePanel) {
+  StylePanel(*this);
+  auto* fileList = new QListWidget(this);
+  auto* masterList = new QListWidget(this);
+  auto* portfolioList = new QListWidget(this);
+  portfolioList->setObjectName(kPortfolioListName);
+  // The master list's names are blank-padded to line up.
+  masterList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  masterList->hide();
+
+  auto* add = new QPushButton("Add >>", this);
+  auto* remove = new QPushButton("Delete File", this);
+  auto* sort = new QPushButton("Sort List", this);
+  printSummary_ = new QPushButton("Print Summary", this);
+  printSummary_->setEnabled(false);
+  auto* saveToFile = new QCheckBox("Save to File", this);
+  auto* fullLoad = new QRadioButton("Full File Load", this);
+  auto* fastLoad = new QRadioButton("Fast Load (Last 150)", this);
+
+  using P = Placed;
+  placer_.Add(P::FilesHeading, P::FilePanel, *Heading("Files", this));
+  placer_.Add(P::FileListBox, P::FilePanel, *fileList);
+  placer_.Add(P::FileListBox, P::FilePanel, *masterList);
+  placer_.Add(P::PortfolioHeading, P::FilePanel, *Heading("Portfolio", this));
+  placer_.Add(P::PortfolioListBox, P::FilePanel, *portfolioList);
+  placer_.Add(P::AddButton, P::FilePanel, *add);
+  placer_.Add(P::DeleteFileButton, P::FilePanel, *remove);
+  placer_.Add(P::SortListButton, P::FilePanel, *sort);
+  placer_.Add(P::PrintSummaryButton, P::FilePanel, *printSummary_);
+  placer_.Add(P::SaveToFileBox, P::FilePanel, *saveToFile);
+  placer_.Add(P::FullFileLoadOption, P::FilePanel, *fullLoad);
+  placer_.Add(P::FastLoadOption, P::FilePanel, *fastLoad);
+
+  registry.Register(Control::FilePanel, this);
+  registry.Register(Control::FileList, fileList);
+  registry.Register(Control::MasterList, masterList);
+  registry.Register(Control::SaveToFileBox, saveToFile);
+  registry.Register(Control::FullFileLoadOption, fullLoad);
+  registry.Register(Control::FastLoadOption, fastLoad);
+
+  OnRowChosen(*fileList, [this](int row) { Forward(app_, [this, row] { ClickFileList(app_, ui_, row); }); });
+  OnRowOpened(*fileList, [this](int) { Forward(app_, [this] { RunFromFileList(app_, ui_); }); });
+  OnRowChosen(*masterList, [this](int row) { Forward(app_, [this, row] { SelectMasterListEntry(app_.shell, row); }); });
+  OnRowOpened(*masterList, [this](int) { Forward(app_, [this] { RunFromMasterList(app_, ui_); }); });
+  // The portfolio list's selection is what "Delete File" and a double-click act on.
+  OnRowChosen(*portfolioList, [this](int row) {
+    Forward(app_, [this, row] {
+      const bool listed = row >= 0 && row < static_cast<int>(app_.shell.PortfolioList.size());
+      app_.shell.PortfolioListSelected = listed ? row : -1;
+    });
+  });
+  OnRowOpened(*portfolioList, [this](int) { Forward(app_, [this] { RunFromPortfolioList(app_, ui_); }); });
+
+  connect(add, &QPushButton::clicked, this, [this] { Forward(app_, [this] { AddToPortfolio(app_, ui_); }); });
+  connect(remove, &QPushButton::clicked, this, [this] { Forward(app_, [this] { DeleteFromPortfolio(app_, ui_); }); });
+  connect(sort, &QPushButton::clicked, this, [this] { Forward(app_, [this] { SortPortfolio(app_, ui_); }); });
+  connect(printSummary_, &QPushButton::clicked, this, [this] { PrintSummary(); });
+  connect(saveToFile, &QCheckBox::clicked, this, [this](bool ticked) {
+    Forward(app_, [this, ticked] { SetCheckBox(app_, ui_, Control::SaveToFileBox, ticked); });
+  });
+  connect(fullLoad, &QRadioButton::clicked, this,
+          [this] { Forward(app_, [this] { SelectOption(app_, ui_, Control::FullFileLoadOption); }); });
+  connect(fastLoad, &QRadioButton::clicked, this,
+          [this] { Forward(app_, [this] { SelectOption(app_, ui_, Control::FastLoadOption); }); });
+  hide();
+}
+
+void FilePanel::SetPrinterFactory(PrinterFactory factory) {
+  printerFactory_ = std::move(factory);
+  printSummary_->setEnabled(static_cast<bool>(printerFactory_));
+}
+
+void FilePanel::PrintSummary() {
+  if (!printerFactory_) return;
+  std::shared_ptr<Printer> printer = printerFactory_();
+  if (printer == nullptr) return;
+  // The summary may wait behind a running command, holding the printer by
+  // reference: the empty command queued after it keeps the printer until then.
+  PrintPortfolioSummary(app_, ui_, *printer);
+  Forward(app_, [printer] {});
+}
+
+void FilePanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  placer_.PlaceAll();
+}
+
+}  // namespace tide

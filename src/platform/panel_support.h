@@ -1,0 +1,65 @@
+// What every overlay panel shares: the frame's look, the placement of its
+// controls by the window layout's table, and the forwarding of user actions
+// to the shell.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QObject>
+
+#include "app/window_layout.h"
+#include "state/app_state.h"
+
+class QFrame;
+class QListWidget;
+class QWidget;
+
+namespace tide {
+
+// Runs a shell call now, or after the command that is running when the
+// event arrived during one of its yields: never inside it.
+void Forward(AppState& app, std::function<void()> call);
+
+// The raised, filled look of an overlay panel over the chart panes.
+void StylePanel(QFrame& panel);
+
+// A list's user actions. Chosen: a click on a row, or the user moving the
+// current row (keyboard). Opened: a double-click on a row, or Return.
+void OnRowChosen(QListWidget& list, std::function<void(int row)> chosen);
+void OnRowOpened(QListWidget& list, std::function<void(int row)> opened);
+
+// Places a panel's controls as fractions of their containers, as the window
+// layout's table gives them. Containers are added before what they hold.
+class PanelPlacer : public QObject {
+ public:
+  // root is the panel, the table's rootKind container.
+  PanelPlacer(QWidget& root, Placed rootKind);
+
+  // widget stands for control inside container; its parent is the
+  // container's widget (or the container's content area).
+  void Add(Placed control, Placed container, QWidget& widget);
+  // The controls of container lie in content, a widget that Qt places inside
+  // the container (a tab page): they follow content's size.
+  void SetContentArea(Placed container, QWidget& content);
+  // Places every widget; the panel calls it from its resizeEvent.
+  void PlaceAll() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Binding {
+    Placed control, container;
+    QWidget* widget;
+  };
+  QWidget* ContainerWidget(Placed container) const;
+
+  QWidget& root_;
+  Placed rootKind_;
+  std::vector<Binding> bindings_;
+  std::map<Placed, QWidget*> contentAreas_;
+};
+
+}  // namespace tide

@@ -1,0 +1,143 @@
+// Every panel together: what the shell sets on them is never taken for a
+// user's action, and each places its controls inside itself.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "app/customize_panel.h"
+#include "app/start_up.h"
+#include "app/window_layout.h"
+#include "platform/customize_panel_widget.h"
+#include "platform/file_panel.h"
+#include "platform/qt_test_support.h"
+#include "platform/setup_wizard_widgets.h"
+#include "platform/twips.h"
+#include "platform/wizard_prompt.h"
+
+namespace tide {
+namespace {
+
+struct AllPanels : QtFixture {
+  QWidget* panels[7] = {
+      new FilePanel(*app, ui, registry, &window),     new CustomizePanelWidget(*app, ui, registry, &window),
+      new QuickPathStep(*app, ui, registry, &window), new DataTypeStep(*app, ui, registry, &window),
+      new DriveStep(*app, ui, registry, &window),     new DirectoryStep(*app, ui, registry, &window),
+      new WizardPrompt(*app, ui, registry, &window),
+  };
+  AllPanels() {
+    for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
+    window.show();
+    for (Control control : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
+                            Control::WizardStep3, Control::WizardStep4, Control::WizardPrompt})
+      ui.SetVisible(control, true);
+  }
+};
+
+TEST(Panels, WhatTheShellSetsIsNoUserAction) {
+  AllPanels f;
+  SetControls(*f.app, f.ui);
+  f.app->panels.wizard.Drives = {"/", "/home"};
+  f.app->panels.fileList.Items = {"A.TXT", "B.TXT"};
+
+  QtUi& ui = f.ui;
+  ui.SetChecked(Control::SaveToFileBox, true);
+  ui.SetChecked(Control::PhaseBox, false);
+  ui.SetChecked(Control::FastLoadOption, true);
+  ui.SetChecked(Control::LineOnClosesOption, true);
+  ui.SetChecked(Control::PhaseOption, true);
+  ui.SetChecked(Control::ExtensionTxtOption, true);
+  ui.SetValue(Control::WidthBar, 5);
+  ui.SetValue(Control::ColorBar, 9);
+  ui.SetValue(Control::DataTypeTabs, 3);
+  ui.SetListItems(Control::FileList, f.app->panels.fileList.Items);
+  ui.SetListSelection(Control::FileList, 1);
+  ui.SetMasterList({"GOLD"});
+  ui.SetListSelection(Control::MasterList, 0);
+  ui.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
+  ui.SetListItems(Control::QuickPathTypes, {"ASCII       TXT", "CSI            "});
+  ui.SetListItems(Control::QuickPathPaths, {"/a", "/b"});
+  ui.SetListSelection(Control::QuickPathTypes, 1);
+  ui.SetListItems(Control::DriveList, f.app->panels.wizard.Drives);
+  ui.SetListSelection(Control::DriveList, 1);
+  ui.SetListItems(Control::DirectoryList, {"/", "  home"});
+  ui.SetListSelection(Control::DirectoryList, 1);
+  QCoreApplication::processEvents();
+
+  const ShellState& shell = f.app->shell;
+  const Settings& settings = f.app->settings;
+  const CustomizeState& customize = f.app->panels.customize;
+  const WizardState& wizard = f.app->panels.wizard;
+  EXPECT_EQ(settings.SaveToFile, 0);
+  EXPECT_EQ(settings.FastLoad, 0);
+  EXPECT_TRUE(customize.PhaseTicked);
+  EXPECT_EQ(customize.Style, PairChoice::First);
+  EXPECT_EQ(customize.SelectedLine, -1);
+  EXPECT_EQ(customize.WidthBar, 1);
+  EXPECT_EQ(customize.ColorBar, 0);
+  EXPECT_EQ(wizard.DataTypeTab, 0);
+  EXPECT_EQ(wizard.ExtensionSelected, -1);
+  EXPECT_EQ(wizard.QuickPathSelected, -1);
+  EXPECT_EQ(wizard.DriveSelected, 0);
+  EXPECT_EQ(shell.SecurityName, "");
+  EXPECT_EQ(shell.MasterListSelected, -1);
+  EXPECT_EQ(shell.PortfolioListSelected, -1);
+}
+
+// A control bound to the wrong container stays unplaced, piled on another.
+TEST(Panels, ControlsLieInsideTheirContainersWithoutOverlapping) {
+  AllPanels f;
+  for (QWidget* panel : f.panels) {
+    std::map<QWidget*, std::vector<QWidget*>> placed;  // by container
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+      QWidget* container = child->parentWidget();
+      // Qt places the parts of its compound widgets itself; MasterList hides under FileList.
+      if ((container == panel || container->inherits("QGroupBox")) && !child->isHidden())
+        placed[container].push_back(child);
+    }
+    for (const auto& [container, children] : placed) {
+      for (std::size_t a = 0; a < children.size(); ++a) {
+        const QRect r = children[a]->geometry();
+        SCOPED_TRACE(children[a]->metaObject()->className());
+        EXPECT_FALSE(r.isEmpty());
+        EXPECT_TRUE(container->rect().contains(r));
+        for (std::size_t b = a + 1; b < children.size(); ++b) EXPECT_FALSE(r.intersects(children[b]->geometry()));
+      }
+    }
+  }
+}
+
+class InstantClock final : public MonotonicClock {
+ public:
+  std::chrono::steady_clock::time_point Now() override { return now; }
+  void Sleep(std::chrono::steady_clock::duration duration) override { now += duration; }
+  std::chrono::steady_clock::time_point now;
+};
+
+TEST(Panels, StartUpHidesThemAndPlacesThemInTheChartArea) {
+  AllPanels f;
+  auto* chartArea = new QWidget(&f.window);
+  f.registry.Register(Control::ChartArea, chartArea);
+  for (QWidget* panel : f.panels) panel->setParent(chartArea);
+  InstantClock clock;
+  StartUp(*f.app, f.ui, clock, f.home.Path());
+
+  const ScreenResolution dpi = ResolutionOf(chartArea);
+  const WindowLayout& layout = f.app->panels.layout;
+  EXPECT_EQ(chartArea->geometry(), TwipsToPixels(layout.chartArea, dpi));
+  const std::pair<Control, TwipsRect> placed[] = {
+      {Control::FilePanel, layout.filePanel},     {Control::CustomizePanel, layout.customizePanel},
+      {Control::WizardStep1, layout.wizardStep},  {Control::WizardStep4, layout.wizardStep},
+      {Control::WizardPrompt, layout.barPickPrompt},
+  };
+  for (const auto& [control, rect] : placed) {
+    QWidget* panel = f.registry.Find(control);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(panel->geometry(), TwipsToPixels(rect, dpi));
+  }
+  EXPECT_FALSE(f.registry.Find(Control::FileList)->isHidden());
+  EXPECT_TRUE(f.registry.Find(Control::MasterList)->isHidden());
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,101 @@
+// The setup wizard's four steps driven by their buttons and lists, to the
+// Quick Path that Finish stores; step 1's columns, Select and Delete.
+#include "platform/setup_wizard_widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include <filesystem>
+
+#include "app/quick_paths.h"
+#include "app/setup_wizard.h"
+#include "io/file_bytes.h"
+#include "platform/file_panel.h"
+#include "platform/qt_test_support.h"
+
+namespace tide {
+namespace {
+
+struct WizardFixture : QtFixture {
+  QuickPathStep* step1 = new QuickPathStep(*app, ui, registry, &window);
+  DataTypeStep* step2 = new DataTypeStep(*app, ui, registry, &window);
+  DriveStep* step3 = new DriveStep(*app, ui, registry, &window);
+  DirectoryStep* step4 = new DirectoryStep(*app, ui, registry, &window);
+  FilePanel* files = new FilePanel(*app, ui, registry, &window);
+
+  WizardFixture() {
+    for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, files})
+      panel->setGeometry(50, 50, 900, 600);
+    window.show();
+    ReadQuickPaths(*app, ui);
+  }
+  std::string QuickPathFile() const { return ReadFileBytes(home.File("QwkPath.DAT")).value_or("missing"); }
+};
+
+// Opens each folder from the root down to folder by a double-click on its row.
+void OpenFolder(WizardFixture& f, const std::filesystem::path& folder) {
+  auto& list = f.Widget<QListWidget>(Control::DirectoryList);
+  std::filesystem::path walked = "/";
+  for (const auto& part : folder.relative_path()) {
+    walked /= part;
+    const auto& rows = f.app->panels.wizard.DirectoryRows;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const DirectoryRow& r) { return r.path == walked; });
+    ASSERT_NE(row, rows.end()) << walked;
+    DoubleClickRow(list, static_cast<int>(row - rows.begin()));
+  }
+}
+
+TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
+  WizardFixture f;
+  const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
+  OpenSetupWizard(*f.app, f.ui);
+  EXPECT_TRUE(f.step1->isVisible());
+  Button(*f.step1, "Next").click();
+  EXPECT_TRUE(f.step1->isHidden());
+  ASSERT_TRUE(f.step2->isVisible());
+
+  f.Widget<QRadioButton>(Control::ExtensionTxtOption).click();
+  Button(*f.step2, "Next").click();
+  EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
+  ASSERT_TRUE(f.step3->isVisible());
+
+  auto& drives = f.Widget<QListWidget>(Control::DriveList);
+  ASSERT_EQ(drives.item(0)->text(), "/");
+  ClickRow(drives, 0);
+  Button(*f.step3, "Next").click();
+  ASSERT_TRUE(f.step4->isVisible());
+
+  OpenFolder(f, samples);
+  Button(*f.step4, "Finish").click();
+  EXPECT_EQ(f.QuickPathFile(), "ASCII       TXT    " + samples + "\r\n");
+  EXPECT_TRUE(f.step4->isHidden());
+  EXPECT_TRUE(f.files->isVisible());
+  EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
+
+  // Step 1 lists it: a click in one column selects the row in both, Delete removes it.
+  auto& types = f.Widget<QListWidget>(Control::QuickPathTypes);
+  auto& paths = f.Widget<QListWidget>(Control::QuickPathPaths);
+  ASSERT_EQ(paths.count(), 1);
+  EXPECT_EQ(types.item(0)->text(), "ASCII       TXT");
+  ClickRow(paths, 0);
+  EXPECT_EQ(types.currentRow(), 0);
+  Button(*f.step1, "Delete").click();
+  EXPECT_EQ(f.QuickPathFile(), "");
+  EXPECT_EQ(paths.count(), 0);
+}
+
+TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
+  WizardFixture f;
+  AppendQuickPath(*f.app, f.ui, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
+  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
+  OpenSetupWizard(*f.app, f.ui);
+  DoubleClickRow(f.Widget<QListWidget>(Control::QuickPathTypes), 1);
+  EXPECT_TRUE(f.step1->isHidden());
+  EXPECT_TRUE(f.files->isVisible());
+  EXPECT_EQ(f.app->shell.DataPath, TIDE_SOURCE_DIR "/data/samples/ascii");
+  EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
+}
+
+}  // namespace
+}  // namespace tide
