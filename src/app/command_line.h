@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/platform_services.h"
+
 namespace tide {
 
 // Runs the command in args (without the program name); the exit status.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PlatformServices& platform = {});
 
 }  // namespace tide
