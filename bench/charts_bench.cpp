@@ -39,7 +39,9 @@ std::unique_ptr<AppState> LoadLongSample(Ui& ui) {
   auto app = std::make_unique<AppState>();
   app->settings.BarSpacing = 1;
   app->settings.SpectrumOn = 1;
-  LoadSources(*app, ui, nullptr, {kLongSample}, std::cerr, nullptr);
+  SourceOptions options;
+  options.sources = {kLongSample};
+  LoadSources(*app, ui, options, std::cerr);
   return app;
 }
 

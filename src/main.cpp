@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/qt_chart_image.h"
+#include "platform/qt_platform_services.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const tide::PlatformServices platform{.makeChartImage = tide::MakeQtChartImage};
-  return tide::RunCommandLine(args, std::cout, std::cerr, platform);
+  return tide::RunCommandLine(args, std::cout, std::cerr, tide::QtPlatformServices());
 }

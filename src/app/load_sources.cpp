@@ -1,16 +1,24 @@
-// Loading the SOURCEs of a command line.
+// Loading the command line's SOURCEs.
 #include "app/load_sources.h"
 
 #include <ostream>
 
 #include "app/analysis_run.h"
+#include "app/data_source.h"
 
 namespace tide {
 
-int LoadSources(AppState& app, Ui& ui, const SourceType* forcedType, const std::vector<std::string>& sources,
-                std::ostream& err, const std::function<void()>& afterEach) {
+int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
+                const std::function<void()>& loaded) {
+  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  if (!options.type.empty() && forcedType == nullptr) {
+    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
+    return 2;
+  }
+  app.settings.FastLoad = options.fast ? 1 : 0;
+  app.settings.SaveToFile = 0;  // a command exports on its own, after the loads
   int status = 0;
-  for (const std::string& source : sources) {
+  for (const std::string& source : options.sources) {
     const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
     std::string error;
     if (!SelectSource(app, ui, type, source, error)) {
@@ -25,7 +33,7 @@ int LoadSources(AppState& app, Ui& ui, const SourceType* forcedType, const std::
     }
     // What the desktop program shows in its status line.
     if (!app.shell.StatusNote.empty()) err << app.shell.StatusNote << '\n';
-    if (afterEach) afterEach();
+    if (loaded) loaded();
   }
   return status;
 }

@@ -1,5 +1,5 @@
-// The SOURCEs of a command line loaded and analysed one after another into
-// one store, as the desktop loads one security after another.
+// The SOURCEs of a command line loaded one after the other into one store, as
+// tide98 analyze loads them.
 #pragma once
 
 #include <functional>
@@ -7,19 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "app/data_source.h"
 #include "state/app_state.h"
 
 namespace tide {
 
-// Selects each source in turn (of forcedType, or by its name when null) and
-// runs it from the file list or the master list; the store is never cleared
-// between them. After each source that could be selected, also when its reader
-// reported a problem through ui, the run's status note (when there is one)
-// goes to err and afterEach runs. A source that cannot be
-// selected gets "tide98: SOURCE: reason" on err and is skipped. 1 when any
-// was skipped, else 0.
-int LoadSources(AppState& app, Ui& ui, const SourceType* forcedType, const std::vector<std::string>& sources,
-                std::ostream& err, const std::function<void()>& afterEach);
+struct SourceOptions {
+  bool fast = false;                 // --fast: Fast Load
+  std::string type;                  // --type; empty: by each source's name
+  std::vector<std::string> sources;  // in the order given
+};
+
+// Selects each source and runs it as a double-click in its list would (read,
+// analyse, simulate the trades), with Fast Load as asked and no export. After
+// each source that could be selected, loaded() runs over the store it left;
+// a source that cannot be selected gets "tide98: SOURCE: reason" on err and
+// is skipped. The status note the desktop would show goes to err. Reader
+// messages go to ui. Returns 2 for an unknown --type (nothing loaded), 1 when
+// a source was skipped, else 0.
+int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
+                const std::function<void()>& loaded = {});
 
 }  // namespace tide

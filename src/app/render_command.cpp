@@ -41,16 +41,13 @@ constexpr float kTwipsPerPixel = 15;
 
 enum class Output { None, Png, Pdf, Svg, Ops };
 
-struct RenderOptions {
-  bool fast = false;
-  std::string type;  // empty: by each source's name
+struct RenderOptions : SourceOptions {
   std::string home;
   std::optional<int> spacing;
   std::optional<int> viewEnd;
   int width = kDefaultRenderWidth, height = kDefaultRenderHeight;
   Output output = Output::None;
   std::string outPath;
-  std::vector<std::string> sources;
 };
 
 bool ParseInt(std::string_view text, int& value) {
@@ -153,10 +150,7 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
   AppState app;
   ConsoleUi ui(err);
   LoadChartSettings(app, options.home);
-  app.settings.FastLoad = options.fast ? 1 : 0;
-  app.settings.SaveToFile = 0;
-  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
-  const int status = LoadSources(app, ui, forcedType, options.sources, err, nullptr);
+  const int status = LoadSources(app, ui, options, err);
 
   if (options.spacing) app.settings.BarSpacing = static_cast<std::int16_t>(*options.spacing);
   if (options.viewEnd) {
