@@ -1,11 +1,12 @@
-// The program's entry point.
+// The program's entry point: the command line, with the platform's services.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/qt_platform_services.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return tide::RunCommandLine(args, std::cout, std::cerr);
+  return tide::RunCommandLine(args, std::cout, std::cerr, tide::QtPlatformServices());
 }

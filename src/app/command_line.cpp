@@ -1,26 +1,31 @@
-// The headless front: tide98 analyze, --help, --version.
+// The headless front: tide98 analyze, render, list, summary, portfolio,
+// --help, --version.
 #include "app/command_line.h"
 
 #include <ostream>
 
-#include "app/analysis_run.h"
-#include "state/app_state.h"
 #include "app/console_ui.h"
-#include "app/data_source.h"
+#include "app/advise_command.h"
 #include "app/list_command.h"
+#include "app/load_sources.h"
 #include "app/portfolio_command.h"
+#include "app/render_command.h"
 #include "app/summary_command.h"
 #include "engine/number_text.h"
 #include "portfolio/export_series.h"
 #include "portfolio/summary_line.h"
+#include "state/app_state.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kUsage =
     "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "       tide98 render [--fast] [--type TYPE] [--home DIR] [--spacing N] [--view-end B]\n"
+    "                     [--size WxH] SOURCE... (--png OUT | --pdf OUT | --svg OUT | --ops OUT)\n"
+    "       tide98 advise [--fast] [--type TYPE] [--bar B]... [--from B] SOURCE...\n"
     "       tide98 list DIR\n"
-    "       tide98 summary [--home DIR]\n"
+    "       tide98 summary [--home DIR] [--pdf OUT]\n"
     "       tide98 portfolio list|add|delete|sort [--home DIR] ...\n"
     "       tide98 --help | --version\n"
     "\n"
@@ -38,44 +43,29 @@ constexpr const char* kUsage =
     "A SOURCE in a CompuTrac, MetaStock or CSI directory is DIR:K, the K-th\n"
     "security that tide98 list DIR prints (--type computrac, metastock or csi).\n"
     "\n"
+    "advise loads the SOURCEs the same way and prints the Trade Wizard's advice for\n"
+    "the last bar of the last SOURCE, or for the bars named (tide98 advise --help).\n"
+    "\n"
     "summary writes the unattended portfolio summary of the portfolio in the home\n"
-    "folder (or DIR) to standard output; portfolio lists, adds to, deletes from and\n"
-    "sorts that portfolio (tide98 portfolio --help).\n";
+    "folder (or DIR) to standard output, or with --pdf prints it into the PDF file\n"
+    "OUT; portfolio lists, adds to, deletes from and sorts that portfolio\n"
+    "(tide98 portfolio --help).\n"
+    "\n"
+    "render draws the charts of the loaded SOURCEs once and writes them as an image\n"
+    "or as the display list (tide98 render --help).\n";
 
-struct AnalyzeOptions {
-  bool fast = false;
+struct AnalyzeOptions : SourceOptions {
   std::string csv;
-  std::string type;  // empty: by each source's name
-  std::vector<std::string> sources;
 };
 
 int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err) {
-  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
-  if (!options.type.empty() && forcedType == nullptr) {
-    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
-    return 2;
-  }
   AppState app;
   ConsoleUi ui(err);
-  app.settings.FastLoad = options.fast ? 1 : 0;
-  app.settings.SaveToFile = 0;  // the command line exports only the last source
-  int status = 0;
-  for (const std::string& source : options.sources) {
-    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
-    std::string error;
-    if (!SelectSource(app, ui, type, source, error)) {
-      err << "tide98: " << source << ": " << error << '\n';
-      status = 1;
-      continue;
-    }
-    if (type.list == SourceList::MasterList) {
-      RunFromMasterList(app, ui);
-    } else {
-      RunFromFileList(app, ui);
-    }
+  const int status = LoadSources(app, ui, options, err, [&] {
     const AnalysisStore& s = app.store;
     out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
-  }
+  });
+  if (status == 2) return status;
   if (!options.csv.empty()) ExportSeries(app.store, options.csv, ui);
   return ui.Failed() ? 1 : status;
 }
@@ -113,7 +103,8 @@ int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::o
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PlatformServices& platform) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
@@ -123,8 +114,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   if (args[0] == "analyze") return ParseAnalyze(args, out, err);
+  if (args[0] == "render") return RunRenderCommand(args, out, err, platform.makeChartImage);
+  if (args[0] == "advise") return RunAdviseCommand(args, out, err);
   if (args[0] == "list") return RunListCommand(args, out, err);
-  if (args[0] == "summary") return RunSummaryCommand(args, out, err);
+  if (args[0] == "summary") return RunSummaryCommand(args, out, err, platform);
   if (args[0] == "portfolio") return RunPortfolioCommand(args, out, err);
   err << "tide98: unknown command '" << args[0] << "'\n" << kUsage;
   return 2;

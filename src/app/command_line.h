@@ -1,13 +1,17 @@
-// The headless front: tide98 analyze, --help, --version.
+// The headless front: tide98 analyze, render, list, summary, portfolio,
+// --help, --version.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "app/platform_services.h"
+
 namespace tide {
 
 // Runs the command in args (without the program name); the exit status.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PlatformServices& platform = {});
 
 }  // namespace tide

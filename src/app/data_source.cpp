@@ -5,6 +5,8 @@
 #include <cctype>
 
 #include "app/master_source.h"
+#include "import/dated_csv_text.h"
+#include "io/file_bytes.h"
 
 namespace tide {
 namespace {
@@ -15,6 +17,7 @@ const SourceType kSourceTypes[] = {
     {"futuresource", "FutureSource", SourceList::FileList},
     {"techtools", "Technical Tools", SourceList::FileList},
     {"worden", "Worden TC2000", SourceList::FileList},
+    {"csv", "Dated CSV", SourceList::FileList},
     {"computrac", "CompuTrac", SourceList::MasterList},
     {"metastock", "MetaStock", SourceList::MasterList},
     {"csi", "CSI", SourceList::MasterList},
@@ -48,6 +51,14 @@ void SelectFile(ShellState& shell, const std::string& path) {
   shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A .csv file whose first line names a date and a close column: the first
+// line of any other .csv file is no header, and the file stays ASCII.
+bool IsDatedCsvFile(const std::string& path) {
+  if (Extension(path) != "CSV") return false;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  return bytes && NamesDateAndClose(*bytes);
+}
+
 }  // namespace
 
 const SourceType* FindSourceType(const std::string& name) {
@@ -57,9 +68,11 @@ const SourceType* FindSourceType(const std::string& name) {
 }
 
 // DIR:K by the master file found in DIR; the file-list types by the extension
-// their file list offers (in any case); anything else is ASCII.
+// their file list offers (in any case), a .csv file by its header; anything
+// else is ASCII.
 const SourceType& GuessSourceType(const std::string& source) {
   if (const char* master = GuessMasterSourceType(source)) return *FindSourceType(master);
+  if (IsDatedCsvFile(source)) return *FindSourceType("csv");
   static const struct {
     const char* extension;
     const char* type;

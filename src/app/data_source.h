@@ -19,8 +19,9 @@ struct SourceType {
 // The type named by --type, or nullptr.
 const SourceType* FindSourceType(const std::string& name);
 
-// The type a SOURCE has without --type: by the file's extension, "DIR:K" by
-// the master file found in DIR, anything else ASCII.
+// The type a SOURCE has without --type: by the file's extension (a .csv file
+// by its first line too), "DIR:K" by the master file found in DIR, anything
+// else ASCII.
 const SourceType& GuessSourceType(const std::string& source);
 
 // The names --type accepts, separated by ", ".

@@ -59,6 +59,7 @@ constexpr TypeFiles kTypeFiles[] = {
     {"MetaStock      ", "Master", MasterFile::Master},
     {"Technical Tools", "*.TTD", MasterFile::None},
     {"Worden TC2000  ", "*.NDX", MasterFile::None},
+    {"Dated CSV      ", "*.csv", MasterFile::None},
 };
 
 // Fills MasterList from the master file of DataPath; a master file that

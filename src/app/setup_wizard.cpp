@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 
 const Control kSteps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
 
+// The data type of each tab, tab 0 (ASCII) without its extension.
 constexpr const char* kTabTypes[kDataTypeTabCount] = {
-    "ASCII       ",    "CompuTrac      ", "CSI            ", "Ensign         ",
-    "FutureSource   ", "MetaStock      ", "Technical Tools", "Worden TC2000  ",
+    "ASCII       ",    "CompuTrac      ", "CSI            ", "Ensign         ", "FutureSource   ",
+    "MetaStock      ", "Technical Tools", "Worden TC2000  ", "Dated CSV      ",
 };
 constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
 constexpr int kExtensionCount = 7;

@@ -11,8 +11,11 @@
 
 namespace tide {
 
-// The data type of each tab of step 2, tab 0 (ASCII) without its extension.
-constexpr int kDataTypeTabCount = 8;
+// The tabs of step 2's data-type strip, each with its caption.
+constexpr int kDataTypeTabCount = 9;
+inline constexpr const char* kDataTypeTabCaptions[kDataTypeTabCount] = {
+    "ASCII", "CompuTrac", "CSI", "Ensign", "FutureSource", "MetaStock", "TechTools", "Worden TC2000", "Dated CSV",
+};
 
 // "Setup Wizard": shows step 1, and FileList instead of MasterList.
 void OpenSetupWizard(AppState& app, Ui& ui);
@@ -24,7 +27,7 @@ void WizardStepNext(AppState& app, Ui& ui, int step);
 // "Exit" on step 1 to 4: hides that step; nothing is stored.
 void WizardStepExit(AppState& app, Ui& ui, int step);
 
-// Step 2: the tab strip's current tab (0..7) and the extension option chosen
+// Step 2: the tab strip's current tab (0..8) and the extension option chosen
 // (0 "* . *", 1..6 ASC, CSV, DAY, DOC, PRN, TXT).
 void SelectDataTypeTab(AppState& app, Ui& ui, int tab);
 void SelectExtension(AppState& app, Ui& ui, int extension);

@@ -1,4 +1,4 @@
-// tide98 summary [--home DIR]
+// tide98 summary [--home DIR] [--pdf OUT]
 #include "app/summary_command.h"
 
 #include <ostream>
@@ -14,7 +14,12 @@
 namespace tide {
 namespace {
 
-constexpr const char* kSummaryUsage = "Usage: tide98 summary [--home DIR]\n";
+constexpr const char* kSummaryUsage =
+    "Usage: tide98 summary [--home DIR] [--pdf OUT]\n"
+    "\n"
+    "Loads and analyses every security of the portfolio in the home folder (or DIR)\n"
+    "and writes the summary page, one line per security, to standard output; with\n"
+    "--pdf, prints the page into the PDF file OUT as the desktop program prints it.\n";
 
 // The page goes to a stream: the same lines the printer gets, blanks and all.
 class StreamPrinter final : public Printer {
@@ -31,16 +36,18 @@ class StreamPrinter final : public Printer {
 
 }  // namespace
 
-int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string homeOverride;
+int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      const PlatformServices& platform) {
+  std::string homeOverride, pdf;
   for (std::size_t k = 1; k < args.size(); ++k) {
-    if (args[k] == "--home" && k + 1 < args.size()) {
-      homeOverride = args[++k];
-    } else if (args[k] == "--help") {
+    const std::string& option = args[k];
+    if ((option == "--home" || option == "--pdf") && k + 1 < args.size()) {
+      (option == "--home" ? homeOverride : pdf) = args[++k];
+    } else if (option == "--help") {
       out << kSummaryUsage;
       return 0;
     } else {
-      err << "tide98: unknown or incomplete argument '" << args[k] << "'\n" << kSummaryUsage;
+      err << "tide98: unknown or incomplete argument '" << option << "'\n" << kSummaryUsage;
       return 2;
     }
   }
@@ -50,12 +57,21 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "tide98: no home folder for " << kPortfolioFileName << " (use --home DIR)\n";
     return 1;
   }
+  if (!pdf.empty() && !platform.printToPdf) {
+    err << "tide98: this build of tide98 cannot write PDF files\n";
+    return 1;
+  }
   ConsoleUi ui(err);
   // Fast Load and the rest come from Setup.DAT, as at the desktop's start-up.
   GetSetup(app);
   LoadPortfolio(app, ui);
-  StreamPrinter printer(out);
-  PrintPortfolioSummary(app, ui, printer);
+  if (pdf.empty()) {
+    StreamPrinter printer(out);
+    PrintPortfolioSummary(app, ui, printer);
+  } else if (!platform.printToPdf(pdf, [&](Printer& printer) { PrintPortfolioSummary(app, ui, printer); })) {
+    err << "tide98: " << pdf << ": the PDF file could not be written\n";
+    return 1;
+  }
   return ui.Failed() ? 1 : 0;
 }
 

@@ -2,15 +2,19 @@
 #include "charts/display_list_surface.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <utility>
 
 namespace tide {
 namespace {
 
-// The shortest text that reads back to the same float.
-std::string Number(float value) {
+// Appends a blank and the shortest text that reads back to the same value.
+template <class Number>
+void Append(std::string& line, Number value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  line += ' ';
+  line.append(buffer, result.ptr);
 }
 
 const char* StyleName(PenStyle style) {
@@ -35,19 +39,31 @@ void DisplayListSurface::SetPen(int paletteIndex, PenStyle style, int width) {
 }
 
 void DisplayListSurface::Line(float x1, float y1, float x2, float y2) {
-  ops_.push_back(name_ + " line " + Number(x1) + ' ' + Number(y1) + ' ' + Number(x2) + ' ' + Number(y2) + ' ' +
-                 std::to_string(colour_) + ' ' + StyleName(style_) + ' ' + std::to_string(width_));
+  std::string line = name_ + " line";
+  for (float value : {x1, y1, x2, y2}) Append(line, value);
+  Append(line, colour_);
+  line += ' ';
+  line += StyleName(style_);
+  Append(line, width_);
+  ops_.push_back(std::move(line));
 }
 
 void DisplayListSurface::FilledBox(float x1, float y1, float x2, float y2, Rgb colour, int width) {
-  ops_.push_back(name_ + " box " + Number(x1) + ' ' + Number(y1) + ' ' + Number(x2) + ' ' + Number(y2) + ' ' +
-                 std::to_string(colour.red) + ' ' + std::to_string(colour.green) + ' ' +
-                 std::to_string(colour.blue) + ' ' + std::to_string(width));
+  std::string line = name_ + " box";
+  for (float value : {x1, y1, x2, y2}) Append(line, value);
+  for (int value : {colour.red, colour.green, colour.blue, width}) Append(line, value);
+  ops_.push_back(std::move(line));
 }
 
 void DisplayListSurface::Text(float left, float top, std::string_view text) {
-  ops_.push_back(name_ + " text " + Number(left) + ' ' + Number(top) + ' ' + std::to_string(colour_) + " \"" +
-                 std::string(text) + '"');
+  std::string line = name_ + " text";
+  Append(line, left);
+  Append(line, top);
+  Append(line, colour_);
+  line += " \"";
+  line += text;
+  line += '"';
+  ops_.push_back(std::move(line));
 }
 
 void DisplayListSurface::Show() { ops_.push_back(name_ + " show"); }

@@ -8,6 +8,7 @@
 #include "charts/draw_prediction.h"
 #include "engine/number_text.h"
 #include "engine/rounding.h"
+#include "state/monitor_fields.h"
 
 namespace tide {
 namespace {
@@ -15,15 +16,19 @@ namespace {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMarkerColour = 12;
-constexpr const char* kFieldGap = "     ";
 
 // How many spacings x lies left of the axis.
-double SpacingsLeftOfAxis(const AppState& app, float x) { return (kAxisX - x) / static_cast<double>(app.settings.BarSpacing); }
+double SpacingsLeftOfAxis(const AppState& app, float x) {
+  return (kAxisX - static_cast<double>(x)) / app.settings.BarSpacing;
+}
 
 // The value of the pane's own scale at height y.
 float CursorValue(const AnalysisStore& s, Pane pane, float y) {
   switch (pane) {
-    case Pane::Price: return static_cast<float>(s.HighestHigh - (static_cast<double>(s.HighestHigh) - s.LowestLow) * y / 1000);
+    case Pane::Price: {
+      const double highest = s.HighestHigh;
+      return static_cast<float>(highest - (highest - s.LowestLow) * y / 1000);
+    }
     case Pane::Sine: return static_cast<float>(1 - 2 * y / 1000.0);
     case Pane::Phase: return static_cast<float>((1 - y / 1000.0) * 360);
     case Pane::Cycle: return static_cast<float>((1 - y / 1000.0) * 50);
@@ -60,7 +65,7 @@ void DrawMarker(const AppState& app, const ChartPanes& panes, int bar) {
 
 int ReadoutBar(const AppState& app, float x) {
   const double spacing = app.settings.BarSpacing;
-  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - x) - spacing / 2) / spacing);
+  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - static_cast<double>(x)) - spacing / 2) / spacing);
 }
 
 int ReleaseBar(const AppState& app, float x) {
@@ -79,16 +84,12 @@ void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
   int bar = ReadoutBar(app, x);
   if (bar < s.FirstBar) bar = s.FirstBar + 1;
   if (bar > s.LastBar || bar < 1) return;
-  const std::string fields[kMonitorFieldCount] = {
-      StandardText(s.BarDate[bar]),      FormatPrice(s.BarOpen[bar]),  FormatPrice(s.BarHigh[bar]),
-      FormatPrice(s.BarLow[bar]),        FormatPrice(s.BarClose[bar]), FormatPrice(s.DominantCycle[bar]),
-      FormatPrice(s.Phase[bar]),         FormatPrice(CursorValue(s, pane, y)),
-  };
-  for (int k = 0; k < kMonitorFieldCount; ++k) {
-    std::string& field = app.view.MonitorFields[static_cast<std::size_t>(k)];
-    field = fields[k] + kFieldGap;
-    ui.SetCaption(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k), field);
-  }
+  const std::string tail = kMonitorFieldTail;
+  ShowMonitorFields(app.view, ui,
+                    {StandardText(s.BarDate[bar]) + tail, FormatPrice(s.BarOpen[bar]) + tail,
+                     FormatPrice(s.BarHigh[bar]) + tail, FormatPrice(s.BarLow[bar]) + tail,
+                     FormatPrice(s.BarClose[bar]) + tail, FormatPrice(s.DominantCycle[bar]) + tail,
+                     FormatPrice(s.Phase[bar]) + tail, FormatPrice(CursorValue(s, pane, y)) + tail});
 }
 
 void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, float x, float /*y*/) {

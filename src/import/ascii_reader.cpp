@@ -7,7 +7,7 @@
 
 #include "engine/rounding.h"
 #include "import/reader_contract.h"
-#include "import/text_number.h"
+#include "import/text_bars.h"
 #include "io/file_bytes.h"
 
 namespace tide {
@@ -19,8 +19,6 @@ const char* const kAsciiWarningText =
     "and no formatting (page breaks, etc.).";
 
 namespace {
-
-constexpr int kFirstAsciiBar = 5;
 
 // Lines end at a CR, which swallows one LF right after it; a lone LF is an
 // ordinary character of the line.
@@ -72,15 +70,13 @@ class FieldCursor {
   std::size_t pos_ = 0;
 };
 
-Single FieldValue(std::string_view field) { return static_cast<Single>(LeadingNumber(field)); }
-
 // The date keeps its digits as they stand, only "/" and ":" are dropped:
 // 12/31/97 gives 123197.
 Single DateValue(std::string_view field) {
   std::string kept;
   for (char c : field)
     if (c != '/' && c != ':') kept += c;
-  return FieldValue(kept);
+  return TextFieldValue(kept);
 }
 
 // Parses one data line into bar i; false when it has fewer than five fields.
@@ -91,11 +87,11 @@ bool ParseBarLine(std::string_view line, AnalysisStore& s, int i) {
   Single* prices[] = {&s.BarOpen[i], &s.BarHigh[i], &s.BarLow[i]};
   for (Single* price : prices) {
     if (!cursor.SkipSeparators()) return false;
-    *price = FieldValue(cursor.Field());
+    *price = TextFieldValue(cursor.Field());
   }
   SubstituteOpen(s, i);
   if (!cursor.SkipSeparators()) return false;
-  s.BarClose[i] = FieldValue(cursor.Field());
+  s.BarClose[i] = TextFieldValue(cursor.Field());
   return true;
 }
 
@@ -115,16 +111,15 @@ bool LoadAsciiBars(std::string_view bytes, AppState& app) {
   std::string_view line;
   for (int skipped = 1; skipped <= 4; ++skipped)
     if (!lines.Next(line)) return false;
-  ApplyFastLoad(s, app.settings, kFirstAsciiBar);
-  for (int skipped = kFirstAsciiBar; skipped < s.FirstBar; ++skipped)
+  ApplyFastLoad(s, app.settings, kFirstTextBar);
+  for (int skipped = kFirstTextBar; skipped < s.FirstBar; ++skipped)
     if (!lines.Next(line)) return false;
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
     // More data lines than the store holds: refused before anything lands past it.
     if (i > kMaxBar) return false;
     if (!lines.Next(line) || !ParseBarLine(line, s, i)) return false;
   }
-  SetViewBounds(s);
-  RescaleSmallPrices(s, kFirstAsciiBar);
+  FinishTextLoad(s);
   return true;
 }
 

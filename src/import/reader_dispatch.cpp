@@ -6,6 +6,7 @@
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"
+#include "import/dated_csv_reader.h"
 #include "import/ensign_reader.h"
 #include "import/futuresource_reader.h"
 #include "import/packed_number.h"
@@ -47,6 +48,7 @@ const ReaderTest kReaderTests[] = {
     {"Worden TC2000  ", "", true, ReadWordenFile, nullptr},
     {"CSI", "", false, ReadCsiFile, UnpackCsiNumbers},
     {"CompuTrac", "MetaStock", false, ReadComputracFile, UnpackComputracNumbers},
+    {"Dated CSV", "", true, ReadDatedCsvFile, nullptr},
 };
 
 bool Matches(const ReaderTest& test, std::string_view dataType) {
@@ -57,6 +59,8 @@ bool Matches(const ReaderTest& test, std::string_view dataType) {
 }  // namespace
 
 void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
+  // A note belongs to the load that left it.
+  app.shell.StatusNote.clear();
   for (const ReaderTest& test : kReaderTests) {
     const bool performed = tests == ReaderTests::All || (tests == ReaderTests::FileList) == test.fileList;
     if (!performed || !Matches(test, app.shell.DataType)) continue;

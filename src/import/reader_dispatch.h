@@ -5,14 +5,15 @@
 
 namespace tide {
 
-// The file list performs tests 1 to 5 (the file-based types), the master list
-// tests 6 and 7, a portfolio entry all seven.
+// The file list performs the tests of the file-based types (1 to 5 and 8),
+// the master list tests 6 and 7, a portfolio entry all eight.
 enum class ReaderTests { FileList, MasterList, All };
 
 // Calls every reader whose test matches DataType, in the table's order (the
 // tests are separate, not an else-chain). With unpackNumbers (a portfolio
 // entry), the numbers packed in DataType are unpacked before the CSI and the
-// CompuTrac/MetaStock readers. Ends by bringing the bar bounds inside the store.
+// CompuTrac/MetaStock readers. Clears StatusNote first, for the reader to
+// leave its note in. Ends by bringing the bar bounds inside the store.
 void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers);
 
 }  // namespace tide

@@ -27,6 +27,11 @@ struct ShellState {
   double CsiPriceCode = 0;
   std::int16_t PortfolioIndex = -1;
 
+  // A note the last load leaves for the window's status line (a Dated CSV file
+  // cut to its most recent bars); empty when there is none. Every load clears
+  // it first; the command line prints it on standard error.
+  std::string StatusNote;
+
   // Where Setup.DAT, QwkPath.DAT and Portfolo.DAT live (app/home_folder.h).
   std::string HomeFolder;
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "charts/chart_fixture.h"
-#include "charts/pane_charts.h"
 
 namespace tide {
 namespace {
@@ -88,24 +87,6 @@ TEST(ChartView, EmptyScanLeavesTheStartingScale) {
   EXPECT_EQ(scale.axisRange, 2);
   EXPECT_EQ(scale.sineScale, 0);
   EXPECT_EQ(SineY(0.5, 0), 500);  // no sinewave in view: the zero line
-}
-
-TEST(PaneCharts, MovesRedrawAlsoWhenALimitHolds) {
-  ChartFixture f;
-  f.LoadBars(200);
-  PaneCharts charts(*f.app, f.ui, f.list.Panes());
-  charts.RedrawCharts();
-  charts.MoveBarsLeft();  // already at LastBar
-  EXPECT_EQ(f.s.ViewEndBar, 200);
-  charts.MoveBarsRight();
-  EXPECT_EQ(f.s.ViewEndBar, 146);
-  EXPECT_EQ(f.Ops("date clear").size(), 3u);
-
-  int printed = 0;
-  charts.PrintChart();  // no handler yet: nothing
-  charts.SetPrintHandler([&] { ++printed; });
-  charts.PrintChart();
-  EXPECT_EQ(printed, 1);
 }
 
 }  // namespace

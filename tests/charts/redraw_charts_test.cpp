@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "charts/chart_fixture.h"
@@ -26,10 +25,17 @@ std::string Quoted(const std::string& op) {
   return op.substr(open + 1, op.size() - open - 2);
 }
 
-int CountMatches(const std::vector<std::string>& ops, const std::string& pattern) {
-  const std::regex re(pattern);
+// How many lines of pane run from top to bottom at one x with the pen given
+// as "COLOUR STYLE WIDTH".
+int CountVerticals(const std::vector<std::string>& ops, const std::string& pane, const std::string& pen) {
   int count = 0;
-  for (const std::string& op : ops) count += std::regex_match(op, re) ? 1 : 0;
+  for (const std::string& op : ops) {
+    const std::vector<std::string> w = Words(op);
+    count += w.size() == 9 && w[0] == pane && w[1] == "line" && w[2] == w[4] && w[3] == "0" && w[5] == "1000" &&
+                     w[6] + ' ' + w[7] + ' ' + w[8] == pen
+                 ? 1
+                 : 0;
+  }
   return count;
 }
 
@@ -39,7 +45,8 @@ TEST(RedrawCharts, MonthLinesAndLabelsFollowSpacingAndDateScale) {
     std::vector<std::string> labels;
     int dateLines, cycleMonthLines;
   } cases[] = {
-      {8, 1, {"date text 390 0 8 \" December\"", "date text 550 0 8 \"  1998\"", "date text 710 0 8 \" February\""}, 3, 3},
+      {8, 1, {"date text 390 0 8 \" December\"", "date text 550 0 8 \"  1998\"", "date text 710 0 8 \" February\""},
+       3, 3},
       {4, 1, {"date text 670 0 8 \" Dec\"", "date text 750 0 8 \"  1998\"", "date text 830 0 8 \" Feb\""}, 3, 3},
       {1, 1, {}, 0, 0},
       {8, 0, {}, 0, 3},  // the cycle pane keeps its month lines
@@ -55,11 +62,11 @@ TEST(RedrawCharts, MonthLinesAndLabelsFollowSpacingAndDateScale) {
     f.Redraw();
     EXPECT_EQ(f.Ops("date text"), c.labels);
     EXPECT_EQ(f.Ops("date line").size(), static_cast<std::size_t>(c.dateLines));
-    EXPECT_EQ(CountMatches(f.list.ops, R"(price line (\S+) 0 \1 1000 8 dotted 1)"), c.dateLines);
+    EXPECT_EQ(CountVerticals(f.list.ops, "price", "8 dotted 1"), c.dateLines);
     // The first pass in the cycle pane is black and solid (as is the "now"
     // line), the second grey and dotted.
-    EXPECT_EQ(CountMatches(f.list.ops, R"(cycle line (\S+) 0 \1 1000 0 solid 1)"), c.dateLines + 1);
-    EXPECT_EQ(CountMatches(f.list.ops, R"(cycle line (\S+) 0 \1 1000 8 dotted 1)"), c.cycleMonthLines);
+    EXPECT_EQ(CountVerticals(f.list.ops, "cycle", "0 solid 1"), c.dateLines + 1);
+    EXPECT_EQ(CountVerticals(f.list.ops, "cycle", "8 dotted 1"), c.cycleMonthLines);
   }
 }
 

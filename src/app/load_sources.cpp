@@ -1,0 +1,41 @@
+// Loading the command line's SOURCEs.
+#include "app/load_sources.h"
+
+#include <ostream>
+
+#include "app/analysis_run.h"
+#include "app/data_source.h"
+
+namespace tide {
+
+int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
+                const std::function<void()>& loaded) {
+  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  if (!options.type.empty() && forcedType == nullptr) {
+    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
+    return 2;
+  }
+  app.settings.FastLoad = options.fast ? 1 : 0;
+  app.settings.SaveToFile = 0;  // a command exports on its own, after the loads
+  int status = 0;
+  for (const std::string& source : options.sources) {
+    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    std::string error;
+    if (!SelectSource(app, ui, type, source, error)) {
+      err << "tide98: " << source << ": " << error << '\n';
+      status = 1;
+      continue;
+    }
+    if (type.list == SourceList::MasterList) {
+      RunFromMasterList(app, ui);
+    } else {
+      RunFromFileList(app, ui);
+    }
+    // What the desktop program shows in its status line.
+    if (!app.shell.StatusNote.empty()) err << app.shell.StatusNote << '\n';
+    if (loaded) loaded();
+  }
+  return status;
+}
+
+}  // namespace tide

@@ -1,0 +1,30 @@
+// The SOURCEs of a command line loaded one after the other into one store, as
+// tide98 analyze loads them.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "state/app_state.h"
+
+namespace tide {
+
+struct SourceOptions {
+  bool fast = false;                 // --fast: Fast Load
+  std::string type;                  // --type; empty: by each source's name
+  std::vector<std::string> sources;  // in the order given
+};
+
+// Selects each source and runs it as a double-click in its list would (read,
+// analyse, simulate the trades), with Fast Load as asked and no export. After
+// each source that could be selected, loaded() runs over the store it left;
+// a source that cannot be selected gets "tide98: SOURCE: reason" on err and
+// is skipped. The status note the desktop would show goes to err. Reader
+// messages go to ui. Returns 2 for an unknown --type (nothing loaded), 1 when
+// a source was skipped, else 0.
+int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
+                const std::function<void()>& loaded = {});
+
+}  // namespace tide

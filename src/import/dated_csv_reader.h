@@ -1,0 +1,26 @@
+// The reader of Dated CSV files: a header row naming the columns, calendar
+// dates, rows oldest or newest first.
+#pragma once
+
+#include "engine/analysis_store.h"
+#include "import/text_bars.h"
+#include "state/app_state.h"
+
+namespace tide {
+
+constexpr const char* kDatedCsvWarningTitle = "Dated CSV File Warning";
+
+// The bars a file can give: bars 5 to 5000. A file holding more gives its
+// most recent ones.
+constexpr int kMostDatedCsvBars = kMaxBar - kFirstTextBar + 1;
+
+// Loads the file SecurityName in DataPath into bars 5..LastBar, oldest first,
+// one bar per date (the later row in the file wins), with Fast Load, the open
+// substitute and the rescale of small prices as for an ASCII file of the same
+// bars. Rows without prices are skipped. A file cut to its most recent bars,
+// or with skipped rows, leaves a note in StatusNote. A file it cannot read ends
+// in the Dated CSV File Warning naming the file (and the line), a cleared
+// SecurityName and the arrow pointer; the rows before a bad line are loaded.
+void ReadDatedCsvFile(AppState& app, Ui& ui);
+
+}  // namespace tide
