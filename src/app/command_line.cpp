@@ -20,7 +20,8 @@ namespace tide {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
+    "Usage: tide98 [--home DIR]      the desktop program\n"
+    "       tide98 analyze [--fast] [--csv OUT] [--type TYPE] SOURCE...\n"
     "       tide98 render [--fast] [--type TYPE] [--home DIR] [--spacing N] [--view-end B]\n"
     "                     [--size WxH] SOURCE... (--png OUT | --pdf OUT | --svg OUT | --ops OUT)\n"
     "       tide98 advise [--fast] [--type TYPE] [--bar B]... [--from B] SOURCE...\n"
@@ -102,6 +103,13 @@ int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::o
 }
 
 }  // namespace
+
+bool DesktopRequested(const std::vector<std::string>& args, std::string& home) {
+  if (args.empty()) return true;
+  if (args.size() != 2 || args[0] != "--home") return false;
+  home = args[1];
+  return true;
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const PlatformServices& platform) {

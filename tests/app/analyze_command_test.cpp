@@ -87,5 +87,25 @@ TEST(AnalyzeCommand, UsageAndVersion) {
   EXPECT_EQ(Command({}).status, 2);
 }
 
+TEST(CommandLine, NoArgumentsOrOnlyAHomeFolderStartTheDesktopProgram) {
+  struct Case {
+    std::vector<std::string> args;
+    bool desktop;
+    const char* home;
+  };
+  const Case cases[] = {
+      {{}, true, ""},
+      {{"--home", "/tmp/h"}, true, "/tmp/h"},
+      {{"--home"}, false, ""},
+      {{"summary", "--home", "/tmp/h"}, false, ""},
+      {{"--home", "/tmp/h", "analyze"}, false, ""},
+  };
+  for (const Case& c : cases) {
+    std::string home;
+    EXPECT_EQ(DesktopRequested(c.args, home), c.desktop);
+    EXPECT_EQ(home, c.home);
+  }
+}
+
 }  // namespace
 }  // namespace tide
