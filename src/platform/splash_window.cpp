@@ -13,7 +13,8 @@
 namespace tide {
 
 SplashWindow::SplashWindow(ControlRegistry& registry) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-  setWindowTitle(kSplashProductName);
+  // Not the main window's title, so that a window manager or a script tells the two apart.
+  setWindowTitle(QString(kSplashProductName) + " " + kSplashVersionText);
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0, 0, 128));
