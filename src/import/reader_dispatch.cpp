@@ -67,6 +67,8 @@ void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNu
     if (unpackNumbers && test.unpack != nullptr) test.unpack(app.shell);
     if (test.reader != nullptr) test.reader(app, ui);
   }
+  // The window's status line shows the note of each load, or nothing.
+  ui.SetCaption(Control::StatusLine, app.shell.StatusNote);
   ClampBarBounds(app.store);
 }
 

@@ -13,7 +13,8 @@ enum class ReaderTests { FileList, MasterList, All };
 // tests are separate, not an else-chain). With unpackNumbers (a portfolio
 // entry), the numbers packed in DataType are unpacked before the CSI and the
 // CompuTrac/MetaStock readers. Clears StatusNote first, for the reader to
-// leave its note in. Ends by bringing the bar bounds inside the store.
+// leave its note in, and shows the note in the status line (Control::StatusLine).
+// Ends by bringing the bar bounds inside the store.
 void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers);
 
 }  // namespace tide

@@ -75,6 +75,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
   BuildChartArea(registry);
   status_ = new QLabel(this);
   status_->setIndent(6);
+  registry.Register(Control::StatusLine, status_);
 
   ui_.SetToolbarHeight(PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this)));
   ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });

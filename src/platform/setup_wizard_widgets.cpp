@@ -32,9 +32,6 @@ constexpr const char* kStep4Text =
     "Step 4.  (Last Step)  Double click each subdirectory in the hierarchy, including your data directory, to "
     "open the folder.";
 
-constexpr const char* kTabCaptions[kDataTypeTabCount] = {"ASCII",        "CompuTrac", "CSI",       "Ensign",
-                                                         "FutureSource", "MetaStock", "TechTools", "Worden TC2000"};
-
 struct ExtensionRow {
   Control control;
   const char* caption;
@@ -108,7 +105,7 @@ DataTypeStep::DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWi
     : WizardStepPanel(app, ui, registry, parent, 2, kStep2Text, "Next") {
   auto* tabs = new QTabWidget(this);
   QWidget* asciiPage = nullptr;
-  for (const char* caption : kTabCaptions) {
+  for (const char* caption : kDataTypeTabCaptions) {
     auto* page = new QWidget;
     tabs->addTab(page, caption);
     if (asciiPage == nullptr) asciiPage = page;

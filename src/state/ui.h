@@ -42,6 +42,8 @@ enum class Control {
   MonitorPhase,
   MonitorCursor,
   TradeGrid,
+  // The line of text under the chart area: notes on the last load.
+  StatusLine,
   // The chart area below the toolbar and its five panes: placed, not hidden.
   ChartArea,
   DatePane,

@@ -411,10 +411,12 @@ TEST(DatedCsvType, StatusNoteLastsUntilTheNextLoad) {
   shell.SecurityName = "LONG.csv";
   CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
   EXPECT_EQ(shell.StatusNote, run.dir.Path() + "/LONG.csv holds 4997 bars; the most recent 4996 were loaded.");
+  EXPECT_EQ(run.ui.captions[Control::StatusLine], shell.StatusNote);
   shell.DataType = DataTypeField("ASCII       TXT");
   shell.SecurityName = "SHORT.TXT";
   CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
   EXPECT_EQ(shell.StatusNote, "");
+  EXPECT_EQ(run.ui.captions[Control::StatusLine], "");
 }
 
 TEST(DatedCsvType, CommandLineNotesACutFileOnStandardError) {

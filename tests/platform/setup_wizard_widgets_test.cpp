@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include <filesystem>
 
@@ -83,6 +86,30 @@ TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   Button(*f.step1, "Delete").click();
   EXPECT_EQ(f.QuickPathFile(), "");
   EXPECT_EQ(paths.count(), 0);
+}
+
+TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
+  WizardFixture f;
+  TempFolder data;
+  data.Write("ES.csv", "Date,Open,High,Low,Close\n");
+  data.Write("GOOG.CSV", "Date,Open,High,Low,Close\n");
+  data.Write("notes.txt", "");
+  OpenSetupWizard(*f.app, f.ui);
+  Button(*f.step1, "Next").click();
+  auto& tabs = f.Widget<QTabWidget>(Control::DataTypeTabs);
+  ASSERT_EQ(tabs.count(), kDataTypeTabCount);
+  EXPECT_EQ(tabs.tabText(kDataTypeTabCount - 1), "Dated CSV");
+  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(kDataTypeTabCount - 1).center());
+  Button(*f.step2, "Next").click();
+  EXPECT_EQ(f.app->shell.DataType, "Dated CSV      ");
+  ClickRow(f.Widget<QListWidget>(Control::DriveList), 0);
+  Button(*f.step3, "Next").click();
+  OpenFolder(f, std::filesystem::path(data.Path()).lexically_normal());
+  Button(*f.step4, "Finish").click();
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  EXPECT_EQ(files.count(), 2);
+  EXPECT_GE(RowOf(files, "ES.csv"), 0);
+  EXPECT_GE(RowOf(files, "GOOG.CSV"), 0);
 }
 
 TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
