@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QDialog>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/start_up.h"
 #include "app/toolbar_commands.h"
@@ -111,6 +113,13 @@ TEST(Desktop, EachToolbarButtonRunsItsCommand) {
       {"First File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("CYCLE20.TXT"); }},
       {"Previous File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("TRENDCYC.TXT"); }},
       {"Exit", [](DesktopFixture& f) { return f.ended && ReadFileBytes(f.home.File("Setup.DAT")).has_value(); }},
+      {"Help",
+       [](DesktopFixture&) {
+         for (QWidget* top : QApplication::topLevelWidgets())
+           if (auto* help = qobject_cast<QTextBrowser*>(top); help != nullptr && help->isVisible())
+             return help->toPlainText().contains("help");
+         return false;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -118,6 +127,19 @@ TEST(Desktop, EachToolbarButtonRunsItsCommand) {
     f.Press(c.key);
     EXPECT_TRUE(c.done(f));
   }
+}
+
+TEST(Desktop, PrintAsksForAPrinterAndACancelPrintsNothing) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  bool asked = false;
+  AnswerNextDialog([&asked](QWidget& dialog) {
+    asked = true;
+    qobject_cast<QDialog*>(&dialog)->reject();
+  });
+  f.Press("Print");
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
 }
 
 TEST(Desktop, ViewButtonsMoveTheLoadedBarsAndRedraw) {
