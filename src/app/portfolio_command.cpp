@@ -93,8 +93,7 @@ int AddSources(AppState& app, ConsoleUi& ui, const PortfolioOptions& options, st
 bool SelectEntry(ShellState& shell, const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   const long number = std::stol(text);
-  const long count = static_cast<long>(shell.PortfolioList.size());
-  shell.PortfolioListSelected = number >= 1 && number <= count ? static_cast<int>(number - 1) : -1;
+  ClickPortfolioList(shell, static_cast<int>(number - 1));
   return true;
 }
 

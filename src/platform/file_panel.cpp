@@ -36,7 +36,6 @@ FilePanel::FilePanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
   auto* fileList = new QListWidget(this);
   auto* masterList = new QListWidget(this);
   auto* portfolioList = new QListWidget(this);
-  portfolioList->setObjectName(kPortfolioListName);
   // The master list's names are blank-padded to line up.
   masterList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   masterList->hide();
@@ -66,6 +65,7 @@ FilePanel::FilePanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
 
   registry.Register(Control::FilePanel, this);
   registry.Register(Control::FileList, fileList);
+  registry.Register(Control::PortfolioList, portfolioList);
   registry.Register(Control::MasterList, masterList);
   registry.Register(Control::SaveToFileBox, saveToFile);
   registry.Register(Control::FullFileLoadOption, fullLoad);
@@ -77,10 +77,7 @@ FilePanel::FilePanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
   OnRowOpened(*masterList, [this](int) { Forward(app_, [this] { RunFromMasterList(app_, ui_); }); });
   // The portfolio list's selection is what "Delete File" and a double-click act on.
   OnRowChosen(*portfolioList, [this](int row) {
-    Forward(app_, [this, row] {
-      const bool listed = row >= 0 && row < static_cast<int>(app_.shell.PortfolioList.size());
-      app_.shell.PortfolioListSelected = listed ? row : -1;
-    });
+    Forward(app_, [this, row] { ClickPortfolioList(app_.shell, row); });
   });
   OnRowOpened(*portfolioList, [this](int) { Forward(app_, [this] { RunFromPortfolioList(app_, ui_); }); });
 

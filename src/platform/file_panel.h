@@ -16,9 +16,8 @@ class QPushButton;
 
 namespace tide {
 
-// Registers FilePanel, FileList, MasterList, SaveToFileBox,
-// FullFileLoadOption and FastLoadOption; the portfolio list is the child
-// named kPortfolioListName (qt_ui.h).
+// Registers FilePanel, FileList, MasterList, PortfolioList, SaveToFileBox,
+// FullFileLoadOption and FastLoadOption.
 class FilePanel final : public QFrame {
  public:
   // A new printer for each "Print Summary".

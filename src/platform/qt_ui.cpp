@@ -106,8 +106,7 @@ QWidget* QtUi::DialogParent() const {
 }
 
 QListWidget* QtUi::PortfolioListWidget() const {
-  QWidget* panel = registry_.Find(Control::FilePanel);
-  return panel != nullptr ? panel->findChild<QListWidget*>(kPortfolioListName) : nullptr;
+  return qobject_cast<QListWidget*>(registry_.Find(Control::PortfolioList));
 }
 
 int QtUi::RunModal(QDialog& dialog) {

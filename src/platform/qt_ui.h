@@ -19,10 +19,6 @@ class QWidget;
 
 namespace tide {
 
-// The object name of FilePanel's portfolio list: the list has no Control of
-// its own, so SetPortfolioList looks for it inside the FilePanel widget.
-inline constexpr char kPortfolioListName[] = "PortfolioList";
-
 // Text as a widget shows it: UTF-8 when it is, otherwise Latin-1 (names read
 // from old binary files); a line break written as CR LF, LF CR, CR or LF is
 // one line break.

@@ -22,4 +22,9 @@ void DeleteFromPortfolio(AppState& app, Ui& ui) {
   ShowPortfolioList(shell, ui);
 }
 
+void ClickPortfolioList(ShellState& shell, int row) {
+  const bool listed = row >= 0 && row < static_cast<int>(shell.PortfolioList.size());
+  shell.PortfolioListSelected = listed ? row : -1;
+}
+
 }  // namespace tide

@@ -24,6 +24,10 @@ void AddToPortfolio(AppState& app, Ui& ui);
 // index.
 void DeleteFromPortfolio(AppState& app, Ui& ui);
 
+// A single click on row of PortfolioList: the entry "Delete File" and a
+// double-click act on. A row the list does not have selects nothing.
+void ClickPortfolioList(ShellState& shell, int row);
+
 // "Sort List": sorts the entries by name (SortEntriesByName) and saves. The
 // list is left without a selection; the navigation cursor keeps its index.
 void SortPortfolio(AppState& app, Ui& ui);

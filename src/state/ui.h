@@ -19,6 +19,7 @@ struct TwipsRect {
 enum class Control {
   FilePanel,
   FileList,
+  PortfolioList,
   MasterList,
   SaveToFileBox,  // the "Save to File" check box
   WizardPrompt,   // "Click on the desired price bar for the Wizard"

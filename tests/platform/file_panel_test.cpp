@@ -25,7 +25,7 @@ constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
 struct FilePanelFixture : QtFixture {
   FilePanel* panel = new FilePanel(*app, ui, registry, &window);
   QListWidget& files = Widget<QListWidget>(Control::FileList);
-  QListWidget& portfolio = *panel->findChild<QListWidget*>(kPortfolioListName);
+  QListWidget& portfolio = Widget<QListWidget>(Control::PortfolioList);
 
   FilePanelFixture() {
     SetControls(*app, ui);

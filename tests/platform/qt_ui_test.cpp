@@ -35,7 +35,6 @@ TEST(QtUi, ShowsEachCallInItsWidgetWithoutEchoes) {
   QtFixture f;
   auto* panel = new QFrame(&f.window);
   auto* portfolio = new QListWidget(panel);
-  portfolio->setObjectName(kPortfolioListName);
   auto* fileList = new QListWidget(panel);
   auto* masterList = new QListWidget(panel);
   auto* saveToFile = new QCheckBox("Save to File", panel);
@@ -49,7 +48,7 @@ TEST(QtUi, ShowsEachCallInItsWidgetWithoutEchoes) {
   auto* tabs = new QTabWidget(panel);
   for (const char* tab : {"ASCII", "CompuTrac", "CSI"}) tabs->addTab(new QWidget, tab);
   const std::pair<Control, QWidget*> registered[] = {
-      {Control::FilePanel, panel},          {Control::FileList, fileList},       {Control::MasterList, masterList},
+      {Control::FilePanel, panel}, {Control::PortfolioList, portfolio},          {Control::FileList, fileList},       {Control::MasterList, masterList},
       {Control::SaveToFileBox, saveToFile}, {Control::BarsOption, bars},         {Control::LineOnClosesOption, lineOnCloses},
       {Control::CycleModeWidth, width},     {Control::PhaseSwatch, swatch},      {Control::WidthBar, widthBar},
       {Control::DataTypeTabs, tabs},

@@ -92,6 +92,14 @@ TEST(PortfolioAdd, WithoutSecurityShowsMessageAndChangesNothing) {
   EXPECT_EQ(f.File(), "x/d/***A\r\n");
 }
 
+TEST(PortfolioList, AClickSelectsARowTheListHasAndNothingElse) {
+  PortfolioFixture f("t/a/***A\r\nt/b/***B\r\n");
+  for (const auto& [row, selected] : {std::pair{1, 1}, {0, 0}, {2, -1}, {-1, -1}}) {
+    ClickPortfolioList(f.app.shell, row);
+    EXPECT_EQ(f.app.shell.PortfolioListSelected, selected) << row;
+  }
+}
+
 TEST(PortfolioDelete, RemovesSelectedEntryFromBothListsAndFile) {
   PortfolioFixture f("t/a/***A\r\nt/b/***B\r\nt/c/***C\r\n");
   f.app.shell.PortfolioListSelected = 1;
