@@ -10,6 +10,7 @@
 
 #include "advice/trade_wizard.h"
 #include "app/command_line.h"
+#include "app/command_outcome.h"
 #include "app/load_sources.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
@@ -22,17 +23,6 @@ namespace {
 const std::string kSamples = std::string(TIDE_SOURCE_DIR) + "/data/samples";
 const std::string kCycle20 = kSamples + "/ascii/CYCLE20.TXT";
 const std::string kTrendCycle = kSamples + "/ascii/TRENDCYC.TXT";
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Command(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // Sources loaded as the command loads them, to pick bars and know the answers.
 std::unique_ptr<AppState> Loaded(const std::vector<std::string>& sources) {

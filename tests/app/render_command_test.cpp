@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/command_outcome.h"
 #include "app/settings_file.h"
 #include "io/file_bytes.h"
 #include "support/temp_folder.h"
@@ -16,17 +17,6 @@
 
 namespace tide {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Command(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // A folder with a 300-bar cycle (A.TXT) and an empty home folder.
 struct RenderFolder : TempFolder {
