@@ -77,7 +77,12 @@ std::string ComputracMissingText(const ShellState& shell) {
 
 void ReadComputracFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber)));
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  // Records of the longest readable length, the header record among them.
+  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, 28));
+  ReadComputracBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+}
+
+void ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const ReadStatus status = bytes ? LoadComputracBars(*bytes, app) : ReadStatus::CannotRead;
   if (status == ReadStatus::Ok) return;
   if (status == ReadStatus::BadRecordLength) {
