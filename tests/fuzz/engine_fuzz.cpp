@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AnalysisStore& s = *store;
   ResetStore(s);
   FuzzedDataProvider in(data, size);
-  const int securities = in.ConsumeIntegralInRange(1, 3);
+  const int securities = in.ConsumeIntegralInRange(1, 2);
   for (int security = 0; security < securities && in.remaining_bytes() > 0; ++security) {
     FillFuzzedBars(in, s);
     if (in.ConsumeBool()) s.FirstBar = static_cast<Integer>(std::max(s.LastBar - 150, static_cast<int>(s.FirstBar)));

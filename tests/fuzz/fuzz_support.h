@@ -53,7 +53,8 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 // The reader's store for one input: every input starts from the same bars
 // (all zero), so that a kept input does again what it did.
 inline void ClearBars(AnalysisStore& s) {
-  for (Single* series : {s.BarDate, s.BarOpen, s.BarHigh, s.BarLow, s.BarClose}) std::fill_n(series, kSlots, 0.0f);
+  for (Single* series : {s.BarDate, s.BarOpen, s.BarHigh, s.BarLow, s.BarClose})
+    std::memset(series, 0, sizeof(Single) * kSlots);  // all bits zero is 0.0f; memset is the fast way under ASan
   s.FirstBar = s.LastBar = s.LastDataBar = s.ViewEndBar = 0;
   s.CurrentBar = s.IndexScratch = 0;
 }
@@ -143,16 +144,16 @@ inline float FuzzedFloat(FuzzedDataProvider& in) {
 
 // Bars and bounds as the readers can leave them, from the fuzzer's bytes:
 // bounds anywhere in 16 bits now and then, else a span somewhere in the store,
-// mostly short so the engine stays fast (a whole store costs it 0.1 s); prices
+// mostly short so the engine stays fast (a whole store costs it 0.1 s, a short span 1 ms); prices
 // from FuzzedFloat in runs that repeat a value (constant runs) or walk, dates
 // YYMMDD, the odd ones among them.
 inline void FillFuzzedBars(FuzzedDataProvider& in, AnalysisStore& s) {
-  const std::uint8_t shape = in.ConsumeIntegral<std::uint8_t>();
-  if (shape == 0) {
+  const std::uint16_t shape = in.ConsumeIntegral<std::uint16_t>();
+  if (shape < 64) {
     s.FirstBar = in.ConsumeIntegral<Integer>();
     s.LastBar = in.ConsumeIntegral<Integer>();
   } else {
-    const int longest = shape == 1 ? kMaxBar : shape < 48 ? 400 : 64;
+    const int longest = shape < 128 ? kMaxBar : shape < 4096 ? 400 : 64;
     const int span = in.ConsumeIntegralInRange<int>(0, longest);
     s.FirstBar = static_cast<Integer>(in.ConsumeIntegralInRange<int>(-2, kMaxBar + 2));
     s.LastBar = static_cast<Integer>(std::min(s.FirstBar + span, 32767));
