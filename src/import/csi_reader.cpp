@@ -104,7 +104,7 @@ std::string CsiMissingText(const ShellState& shell) {
 void ReadCsiFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber)));
   const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kCsiRecordLength));
-  ReadCsiBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadCsiBytes(app, ui, HeadBytes(head));
 }
 
 void ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

@@ -280,7 +280,7 @@ void ReadDatedCsvFile(AppState& app, Ui& ui) {
     result.problem = Problem::TooLarge;
     return ReportLoad(app, ui, result, path);
   }
-  ReadDatedCsvBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadDatedCsvBytes(app, ui, HeadBytes(head));
 }
 
 void ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

@@ -47,7 +47,7 @@ DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
 void ReadEnsignFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kEnsignRecordLength));
-  ReadEnsignBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadEnsignBytes(app, ui, HeadBytes(head));
 }
 
 void ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

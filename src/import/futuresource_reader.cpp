@@ -71,7 +71,7 @@ double FutureSourceDate(std::uint16_t dayNumber) {
 void ReadFutureSourceFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kFutureSourceRecordLength));
-  ReadFutureSourceBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadFutureSourceBytes(app, ui, HeadBytes(head));
 }
 
 void ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

@@ -50,7 +50,7 @@ bool ReadMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kMasterFileName));
   // Every record the list can show, and no more.
   const std::optional<FileHead> head = ReadFileHead(path, (1 + 255) * kMasterRecordLength);
-  return ReadMasterBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  return ReadMasterBytes(app, ui, HeadBytes(head));
 }
 
 bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

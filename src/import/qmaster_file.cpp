@@ -64,7 +64,7 @@ bool ReadQMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kQMasterFileName));
   // Every record the list can show, and no more.
   const std::optional<FileHead> head = ReadFileHead(path, kMostQMasterRecords * kQMasterRecordLength);
-  return ReadQMasterBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  return ReadQMasterBytes(app, ui, HeadBytes(head));
 }
 
 bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

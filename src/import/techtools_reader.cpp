@@ -99,7 +99,7 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code) {
 void ReadTechToolsFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kTechToolsRecordLength));
-  ReadTechToolsBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadTechToolsBytes(app, ui, HeadBytes(head));
 }
 
 void ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

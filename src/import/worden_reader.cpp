@@ -80,7 +80,7 @@ DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
 void ReadWordenFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostWordenBytes);
-  ReadWordenBytes(app, ui, head ? std::optional<std::string_view>(head->bytes) : std::nullopt);
+  ReadWordenBytes(app, ui, HeadBytes(head));
 }
 
 void ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {

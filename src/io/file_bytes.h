@@ -31,6 +31,12 @@ using UsableEnd = std::function<std::optional<std::size_t>(std::string_view bloc
 // read and the file holds more. Nothing when the file cannot be opened or read.
 std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd = {});
 
+// The bytes of a head that was read, or nothing.
+inline std::optional<std::string_view> HeadBytes(const std::optional<FileHead>& head) {
+  if (!head) return std::nullopt;
+  return head->bytes;
+}
+
 // Writes the whole content to a temporary file beside path and renames it over
 // path, so a crash or a full disk never leaves a half-written file. False when
 // any step fails; path is then untouched.

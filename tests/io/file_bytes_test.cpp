@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "import/ascii_reader.h"
@@ -15,6 +16,7 @@
 #include "import/dated_csv_reader.h"
 #include "import/ensign_reader.h"
 #include "import/futuresource_reader.h"
+#include "import/reader_contract.h"
 #include "import/techtools_reader.h"
 #include "import/worden_reader.h"
 #include "support/recording_ui.h"
@@ -139,6 +141,66 @@ TEST(BoundedRead, EveryReaderReadsAFiveGigabyteFileInBoundedMemory) {
     EXPECT_GE(megabytes, 0) << "the read failed or gave another result";
     EXPECT_LT(megabytes, 1024);
     std::remove(folder.File(c.fileName).c_str());
+  }
+}
+
+// What a reader reads of a file beyond the last bar that can change a load
+// makes no difference: the bounded read of the file and the reader on all its
+// bytes leave the same message, bounds (after the run's clamp) and bars, just
+// below, at and beyond that bar, with and without Fast Load.
+TEST(BoundedRead, ReadingToTheLastUsableBarChangesNothing) {
+  using BytesReader = void (*)(AppState&, Ui&, std::optional<std::string_view>);
+  const std::string record16(16, '\x01');
+  const struct {
+    const char* name;
+    Reader fileReader;
+    BytesReader bytesReader;
+    const char* fileName;
+    std::string (*file)(int bars);
+  } readers[] = {
+      {"ascii", ReadAsciiFile, ReadAsciiBytes, "A.TXT", [](int bars) { return AsciiLines(bars); }},
+      {"ensign", ReadEnsignFile, ReadEnsignBytes, "A.D", [](int bars) { return std::string(28 * bars, '\x01'); }},
+      {"futuresource", ReadFutureSourceFile, ReadFutureSourceBytes, "A.DCH",
+       [](int bars) { return std::string(150 + 10 * bars, '\x01'); }},
+      {"technical tools", ReadTechToolsFile, ReadTechToolsBytes, "A.TTD",
+       [](int bars) { return std::string(2, '\0') + std::string(14 + 16 * bars, '\x01'); }},
+      // 255 - 71 fields a record: the longest stride, so that 5151 records
+      // run past the bytes read when the stride is that of 6 fields.
+      {"worden", ReadWordenFile, ReadWordenBytes, "A.NDX",
+       [](int bars) { return std::string(26, 'x') + "\xff" + std::string(21 + 736 * bars, '\x01'); }},
+  };
+  for (const auto& r : readers) {
+    for (const int bars : {kMaxBar, kMaxBar + 1, kMaxBar + 140, kLastReadBar - 4, kLastReadBar - 3, kLastReadBar + 400}) {
+      for (const int fastLoad : {0, 1}) {
+        SCOPED_TRACE(std::string(r.name) + ", " + std::to_string(bars) + " bars, Fast Load " + std::to_string(fastLoad));
+        TempFolder folder;
+        const std::string bytes = r.file(bars);
+        folder.Write(r.fileName, bytes);
+        struct Run {
+          std::unique_ptr<AppState> app = std::make_unique<AppState>();
+          RecordingUi ui;
+        } bounded, whole;
+        for (Run* run : {&bounded, &whole}) {
+          run->app->shell.DataPath = folder.Path();
+          run->app->shell.SecurityName = r.fileName;
+          run->app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
+        }
+        r.fileReader(*bounded.app, bounded.ui);
+        r.bytesReader(*whole.app, whole.ui, bytes);
+        AnalysisStore& a = bounded.app->store;
+        AnalysisStore& b = whole.app->store;
+        ClampBarBounds(a);
+        ClampBarBounds(b);
+        EXPECT_EQ(bounded.ui.messages.size(), whole.ui.messages.size());
+        EXPECT_EQ(a.FirstBar, b.FirstBar);
+        EXPECT_EQ(a.LastBar, b.LastBar);
+        EXPECT_EQ(a.LastDataBar, b.LastDataBar);
+        EXPECT_EQ(a.ViewEndBar, b.ViewEndBar);
+        for (const auto series : {&AnalysisStore::BarDate, &AnalysisStore::BarOpen, &AnalysisStore::BarHigh,
+                                  &AnalysisStore::BarLow, &AnalysisStore::BarClose})
+          EXPECT_EQ(std::memcmp(a.*series, b.*series, sizeof(a.*series)), 0);
+      }
+    }
   }
 }
 
