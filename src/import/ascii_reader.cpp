@@ -2,6 +2,8 @@
 // lines that are never data, then date, open, high, low and close per line.
 #include "import/ascii_reader.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -123,11 +125,48 @@ bool LoadAsciiBars(std::string_view bytes, AppState& app) {
   return true;
 }
 
+// Lines far longer than any price line: a file whose lines up to the last one
+// counted do not fit in this many bytes is not read at all.
+constexpr std::size_t kMostAsciiBytes = std::size_t{64} << 20;
+
+// Finds, block by block, where the lines CountLines counts end: after an empty
+// line, or after line kLastReadBar.
+class CountedLinesEnd {
+ public:
+  std::optional<std::size_t> operator()(std::string_view block) {
+    for (std::size_t k = 0; k < block.size(); ++k) {
+      const char c = block[k];
+      if (afterCr_) {
+        afterCr_ = false;
+        if (c == '\n') continue;  // the line feed of a CR LF
+      }
+      if (c != '\r') {
+        lineStarted_ = true;
+        continue;
+      }
+      if (!lineStarted_ || ++lines_ == kLastReadBar) return k + 1;
+      lineStarted_ = false;
+      afterCr_ = true;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int lines_ = 0;
+  bool lineStarted_ = false;
+  bool afterCr_ = false;
+};
+
 }  // namespace
 
 void ReadAsciiFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<FileHead> head = ReadFileHead(path, kMostAsciiBytes, CountedLinesEnd());
+  if (!head || head->cut) return ReadAsciiBytes(app, ui, std::nullopt);
+  ReadAsciiBytes(app, ui, head->bytes);
+}
+
+void ReadAsciiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   if (bytes && LoadAsciiBars(*bytes, app)) return;
   ui.ShowMessage(kAsciiWarningText, kAsciiWarningTitle);
   app.shell.SecurityName.clear();

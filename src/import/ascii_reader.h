@@ -1,6 +1,9 @@
 // The reader of plain ASCII price files.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -12,5 +15,9 @@ extern const char* const kAsciiWarningText;
 // lines are never data). A file it cannot read ends in the ASCII File Warning,
 // a cleared SecurityName and the arrow pointer; the bars read so far stay.
 void ReadAsciiFile(AppState& app, Ui& ui);
+
+// ReadAsciiFile once the file is read: its bytes, or nothing when it could not
+// be read.
+void ReadAsciiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -22,6 +22,7 @@ constexpr int kFirstComputracBar = 2;
 // bytes matter, so this serves every record length.
 constexpr int kHeaderLength = 20;
 constexpr std::size_t kLastRecordOffset = 2;
+constexpr int kLongestRecordLength = 28;
 
 enum class ReadStatus { Ok, CannotRead, BadRecordLength };
 
@@ -77,7 +78,12 @@ std::string ComputracMissingText(const ShellState& shell) {
 
 void ReadComputracFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber)));
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  // Records of the longest readable length, the header record among them.
+  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kLongestRecordLength));
+  ReadComputracBytes(app, ui, HeadBytes(head));
+}
+
+void ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const ReadStatus status = bytes ? LoadComputracBars(*bytes, app) : ReadStatus::CannotRead;
   if (status == ReadStatus::Ok) return;
   if (status == ReadStatus::BadRecordLength) {

@@ -1,7 +1,9 @@
 // The reader of CompuTrac and MetaStock data files F<n>.DAT.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "state/app_state.h"
 
@@ -24,5 +26,9 @@ std::string ComputracMissingText(const ShellState& shell);
 // does not hold whole, or a bar beyond the store's 5000 ends in the Data Path
 // Warning with the bars read so far kept and no rescale.
 void ReadComputracFile(AppState& app, Ui& ui);
+
+// ReadComputracFile once the file is read: its bytes, or nothing when it could not be
+// read. The bytes are those of F<DataFileNumber>.DAT.
+void ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

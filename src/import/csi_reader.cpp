@@ -103,7 +103,11 @@ std::string CsiMissingText(const ShellState& shell) {
 
 void ReadCsiFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber)));
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kCsiRecordLength));
+  ReadCsiBytes(app, ui, HeadBytes(head));
+}
+
+void ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   if (bytes && LoadCsiBars(*bytes, app)) return;
   ui.ShowMessage(CsiMissingText(app.shell), kCsiWarningTitle);
   ui.SetCursor(Cursor::Arrow);

@@ -1,7 +1,9 @@
 // The reader of CSI data files F<nnn>.DTA.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "state/app_state.h"
 
@@ -23,5 +25,9 @@ std::string CsiMissingText(const ShellState& shell);
 // cannot be read, a record the file does not hold whole, or a bar beyond the
 // store's 5000 ends in the File Warning with the bars read so far kept.
 void ReadCsiFile(AppState& app, Ui& ui);
+
+// ReadCsiFile once the file is read: its bytes, or nothing when it could not be
+// read. The bytes are those of F<nnn>.DTA.
+void ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

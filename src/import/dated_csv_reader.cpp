@@ -17,7 +17,7 @@
 namespace tide {
 namespace {
 
-enum class Problem { None, CannotOpen, MissingColumns, TooFewFields, BadDate, BadNumber };
+enum class Problem { None, CannotOpen, TooLarge, MissingColumns, TooFewFields, BadDate, BadNumber };
 
 struct LoadResult {
   Problem problem = Problem::None;
@@ -230,6 +230,9 @@ std::string ProblemText(const LoadResult& result, const std::string& path) {
   switch (result.problem) {
     case Problem::None: return "";
     case Problem::CannotOpen: return "Could not find " + path + " in the selected directory.";
+    case Problem::TooLarge:
+      return path + " is larger than the " + std::to_string(kMostDatedCsvBytes >> 20) +
+             " MB a Dated CSV file of daily bars can hold.  No bars were loaded.";
     case Problem::MissingColumns:
       return "The first line of " + path + " names no " + result.detail +
              " column.  A Dated CSV file starts with a line naming its columns: Date (or Time, Timestamp, Day), "
@@ -259,22 +262,36 @@ std::string StatusNoteText(const LoadResult& result, const std::string& path) {
   return note;
 }
 
+void ReportLoad(AppState& app, Ui& ui, const LoadResult& result, const std::string& path) {
+  app.shell.StatusNote = StatusNoteText(result, path);
+  if (result.problem == Problem::None) return;
+  ui.ShowMessage(ProblemText(result, path), kDatedCsvWarningTitle);
+  app.shell.SecurityName.clear();
+  ui.SetCursor(Cursor::Arrow);
+}
+
 }  // namespace
 
 void ReadDatedCsvFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostDatedCsvBytes);
+  if (head && head->cut) {
+    LoadResult result;
+    result.problem = Problem::TooLarge;
+    return ReportLoad(app, ui, result, path);
+  }
+  ReadDatedCsvBytes(app, ui, HeadBytes(head));
+}
+
+void ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   LoadResult result;
   if (bytes) {
     result = LoadDatedCsvBars(*bytes, app);
   } else {
     result.problem = Problem::CannotOpen;
   }
-  app.shell.StatusNote = StatusNoteText(result, path);
-  if (result.problem == Problem::None) return;
-  ui.ShowMessage(ProblemText(result, path), kDatedCsvWarningTitle);
-  app.shell.SecurityName.clear();
-  ui.SetCursor(Cursor::Arrow);
+  ReportLoad(app, ui, result, path);
 }
 
 }  // namespace tide

@@ -46,7 +46,12 @@ DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
 
 void ReadEnsignFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kEnsignRecordLength));
+  ReadEnsignBytes(app, ui, HeadBytes(head));
+}
+
+void ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const DataFileResult result = bytes ? LoadEnsignBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
   ReportDataFileProblem(ui, kEnsignFileKind, result, path);
 }

@@ -1,6 +1,9 @@
 // The reader of Ensign daily files (*.D).
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -11,5 +14,9 @@ namespace tide {
 // record beyond bar 5000 ends in the "Ensign File Warning" and the arrow
 // pointer; the bars read so far stay.
 void ReadEnsignFile(AppState& app, Ui& ui);
+
+// ReadEnsignFile once the file is read: its bytes, or nothing when it could not be
+// read.
+void ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -70,9 +70,13 @@ double FutureSourceDate(std::uint16_t dayNumber) {
 
 void ReadFutureSourceFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
-  const DataFileResult result =
-      bytes ? LoadFutureSourceBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kFutureSourceRecordLength));
+  ReadFutureSourceBytes(app, ui, HeadBytes(head));
+}
+
+void ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  const DataFileResult result = bytes ? LoadFutureSourceBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
   ReportDataFileProblem(ui, kFutureSourceFileKind, result, path);
 }
 

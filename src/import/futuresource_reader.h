@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "state/app_state.h"
 
@@ -17,5 +19,9 @@ double FutureSourceDate(std::uint16_t dayNumber);
 // cannot be opened, ends inside its header, or would need a bar above 5000
 // ends in the "FutureSource File Warning" and the arrow pointer.
 void ReadFutureSourceFile(AppState& app, Ui& ui);
+
+// ReadFutureSourceFile once the file is read: its bytes, or nothing when it could not be
+// read.
+void ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -48,7 +48,12 @@ std::vector<MasterListEntry> ParseMasterFile(std::string_view file) {
 
 bool ReadMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kMasterFileName));
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  // Every record the list can show, and no more.
+  const std::optional<FileHead> head = ReadFileHead(path, (1 + 255) * kMasterRecordLength);
+  return ReadMasterBytes(app, ui, HeadBytes(head));
+}
+
+bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::vector<MasterListEntry> entries = bytes ? ParseMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
     ui.ShowMessage(kMasterMissingText, kMasterWarningTitle);

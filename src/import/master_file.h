@@ -2,6 +2,9 @@
 // a data directory.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -14,5 +17,9 @@ extern const char* const kMasterMissingText;
 // one that lists no security, shows "Could not find MASTER file ..." and
 // leaves the list as it was; then false.
 bool ReadMasterFile(AppState& app, Ui& ui);
+
+// ReadMasterFile once the file is read: its bytes, or nothing when it could not be
+// read.
+bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -62,7 +62,12 @@ std::vector<MasterListEntry> ParseQMasterFile(std::string_view file) {
 
 bool ReadQMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kQMasterFileName));
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  // Every record the list can show, and no more.
+  const std::optional<FileHead> head = ReadFileHead(path, kMostQMasterRecords * kQMasterRecordLength);
+  return ReadQMasterBytes(app, ui, HeadBytes(head));
+}
+
+bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::vector<MasterListEntry> entries = bytes ? ParseQMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
     ui.ShowMessage(kQMasterMissingText, kMasterWarningTitle);

@@ -1,6 +1,9 @@
 // The CSI master file "QMaster": the list of securities of a CSI directory.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -14,5 +17,9 @@ extern const char* const kQMasterMissingText;
 // security, shows "Could not find QMASTER file ..." and leaves the list as it
 // was; then false.
 bool ReadQMasterFile(AppState& app, Ui& ui);
+
+// ReadQMasterFile once the file is read: its bytes, or nothing when it could not be
+// read.
+bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

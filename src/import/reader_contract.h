@@ -2,11 +2,25 @@
 // substitute and the rescale of small prices.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "state/app_state.h"
 
 namespace tide {
+
+// A data file is read at most up to this bar (its line or record), whatever
+// the file's size: past it nothing can change a load, since even Fast Load's
+// first bar, LastBar - 150, would lie beyond the store's last bar. The bounds
+// a longer file leaves are those of a file that ends here, which the run's
+// clamp makes the same.
+constexpr int kLastReadBar = kMaxBar + 151;
+
+// The bytes a reader of records reads at most: a header of headerBytes, then
+// records up to kLastReadBar.
+constexpr std::size_t RecordFileBytes(std::size_t headerBytes, std::size_t recordLength) {
+  return headerBytes + kLastReadBar * recordLength;
+}
 
 // Trims trailing blanks from DataPath (and stores the trimmed value back), then
 // joins the file name with one separator, none when DataPath already ends in one.

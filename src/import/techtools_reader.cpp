@@ -98,7 +98,12 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code) {
 
 void ReadTechToolsFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kTechToolsRecordLength));
+  ReadTechToolsBytes(app, ui, HeadBytes(head));
+}
+
+void ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const DataFileResult result = bytes ? LoadTechToolsBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
   ReportDataFileProblem(ui, kTechToolsFileKind, result, path);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "state/app_state.h"
 
@@ -23,5 +24,9 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code);
 // an unknown price format code, or would need a bar above 5000 ends in the
 // "Technical Tools File Warning" and the arrow pointer.
 void ReadTechToolsFile(AppState& app, Ui& ui);
+
+// ReadTechToolsFile once the file is read: its bytes, or nothing when it could not be
+// read.
+void ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -26,6 +26,10 @@ constexpr int kFirstWordenBar = 1;
 // The field-count byte holds X + 71 ("M" for 6), or X itself when below 71.
 int FieldCount(std::uint8_t c) { return c < 71 ? c : c - 71; }
 
+// The header and records up to kLastReadBar at the longest stride a
+// field-count byte can give (255 - 71 fields).
+constexpr std::size_t kMostWordenBytes = RecordFileBytes(kHeaderLength, 4 * (255 - 71));
+
 // The name as a line of text: it ends at a NUL, and any other control
 // character becomes a blank, since it lands in the window title and in
 // portfolio lines.
@@ -75,7 +79,12 @@ DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
 
 void ReadWordenFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<std::string> bytes = ReadFileBytes(FindPathIgnoringCase(path));
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostWordenBytes);
+  ReadWordenBytes(app, ui, HeadBytes(head));
+}
+
+void ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const DataFileResult result = bytes ? LoadWordenBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
   ReportDataFileProblem(ui, kWordenFileKind, result, path);
 }

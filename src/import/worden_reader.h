@@ -1,6 +1,9 @@
 // The reader of Worden TC2000 daily files (*.NDX).
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -12,5 +15,9 @@ namespace tide {
 // has records of fewer than 6 fields, ends inside a record, or would need a
 // bar above 5000 ends in the "Worden TC2000 File Warning" and the arrow pointer.
 void ReadWordenFile(AppState& app, Ui& ui);
+
+// ReadWordenFile once the file is read: its bytes, or nothing when it could not be
+// read.
+void ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

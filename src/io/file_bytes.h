@@ -1,6 +1,9 @@
-// Whole-file reads for data files and all-or-nothing writes for files we own.
+// Whole-file reads for files we own, bounded reads for data files, and
+// all-or-nothing writes for files we own.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +13,29 @@ namespace tide {
 // The whole file, or nothing when it cannot be opened or read. Data files are
 // only ever opened for reading.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// The start of a data file: what a reader can use of it, read in bounded
+// memory and time whatever the file's size (or its growth while it is read).
+struct FileHead {
+  std::string bytes;
+  bool cut = false;  // the file went on past the most the reader would read
+};
+
+// Told each block of a file as it arrives; returns where in that block the
+// part the reader can use ends (the bytes after it are not read), or nothing
+// to read on.
+using UsableEnd = std::function<std::optional<std::size_t>(std::string_view block)>;
+
+// The first bytes of a regular file, at most maxBytes of them, and fewer when
+// usableEnd finds the end of the usable part first. `cut` when maxBytes were
+// read and the file holds more. Nothing when the file cannot be opened or read.
+std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd = {});
+
+// The bytes of a head that was read, or nothing.
+inline std::optional<std::string_view> HeadBytes(const std::optional<FileHead>& head) {
+  if (!head) return std::nullopt;
+  return head->bytes;
+}
 
 // Writes the whole content to a temporary file beside path and renames it over
 // path, so a crash or a full disk never leaves a half-written file. False when

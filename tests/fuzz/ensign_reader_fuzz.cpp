@@ -1,17 +1,11 @@
-// Any bytes as a Ensign file: the reader, the engine and the simulation
-// must survive them without a step outside the store.
-#include "app/analysis_run.h"
+// Any bytes as a Ensign file, read in memory: the reader keeps its contract.
 #include "fuzz_support.h"
+#include "import/ensign_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
   static AppState* app = new AppState();  // one store for all inputs, as in the program
-  static SilentUi ui;
-  WriteFuzzFile(FuzzFolder() + "/SECURITY.D", data, size);
-  app->shell.DataType = DataTypeField("Ensign");
-  app->shell.DataPath = FuzzFolder();
-  app->shell.SecurityName = "SECURITY.D";
-  app->settings.FastLoad = size % 2;
-  RunFromFileList(*app, ui);
+  SilentUi ui;
+  RunFileReader(*app, ui, ReadEnsignBytes, "SECURITY.D", Text(data, size), size % 2, 1);
   return 0;
 }

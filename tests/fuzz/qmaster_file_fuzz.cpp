@@ -1,7 +1,5 @@
-// Any bytes as "QMaster": the list must survive them, and every line it shows
-// must be selectable with its numbers beside it.
-#include <cstdlib>
-
+// Any bytes as "QMaster", read in memory: a list (and no message) exactly when
+// the file lists something, every line selectable with its numbers beside it.
 #include "fuzz_support.h"
 #include "import/master_list.h"
 #include "import/qmaster_file.h"
@@ -9,15 +7,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
   static AppState* app = new AppState();  // one list for all inputs, as in the program
-  static SilentUi ui;
-  WriteFuzzFile(FuzzFolder() + "/QMaster", data, size);
-  app->shell.DataPath = FuzzFolder();
-  const bool listed = ReadQMasterFile(*app, ui);
-  const int lines = static_cast<int>(app->shell.MasterListItems.size());
-  if (listed && (lines == 0 || lines > 256)) std::abort();
-  for (int line = 0; line < lines; ++line) {
-    if (!SelectMasterListEntry(app->shell, line) || app->shell.SecurityName.size() != 24) std::abort();
-    if (app->shell.DataFileNumber < 1 || app->shell.DataFileNumber > 256) std::abort();
+  SilentUi ui;
+  const std::vector<std::string> before = app->shell.MasterListItems;
+  const bool listed = ReadQMasterBytes(*app, ui, Text(data, size));
+  Check(listed == (ui.messages == 0));
+  const std::vector<std::string>& lines = app->shell.MasterListItems;
+  if (!listed) Check(lines == before);
+  if (listed) Check(Within(static_cast<int>(lines.size()), 1, 256));
+  for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+    Check(SelectMasterListEntry(app->shell, line) && app->shell.SecurityName.size() == 24);
+    Check(Within(app->shell.DataFileNumber, 1, 256));
   }
+  Check(!SelectMasterListEntry(app->shell, static_cast<int>(lines.size())));
   return 0;
 }

@@ -1,17 +1,15 @@
-// Any bytes as a Worden TC2000 file: the reader, the engine and the simulation
-// must survive them without a step outside the store.
-#include "app/analysis_run.h"
+// Any bytes as a Worden TC2000 file, read in memory: the reader keeps its
+// contract, and the name it takes from the header is a line of text.
 #include "fuzz_support.h"
+#include "import/worden_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
   static AppState* app = new AppState();  // one store for all inputs, as in the program
-  static SilentUi ui;
-  WriteFuzzFile(FuzzFolder() + "/SECURITY.NDX", data, size);
-  app->shell.DataType = DataTypeField("Worden TC2000");
-  app->shell.DataPath = FuzzFolder();
-  app->shell.SecurityName = "SECURITY.NDX";
-  app->settings.FastLoad = size % 2;
-  RunFromFileList(*app, ui);
+  SilentUi ui;
+  RunFileReader(*app, ui, ReadWordenBytes, "SECURITY.NDX", Text(data, size), size % 2, 1);
+  const std::string& name = app->shell.SecurityName;
+  Check(name.size() <= 22);
+  for (const char c : name) Check(static_cast<unsigned char>(c) >= 32);
   return 0;
 }

@@ -1,0 +1,223 @@
+// Bounded reads of data files: ReadFileHead, and every reader on a file far
+// larger than the memory it may use.
+#include "io/file_bytes.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "import/ascii_reader.h"
+#include "import/computrac_reader.h"
+#include "import/dated_csv_reader.h"
+#include "import/ensign_reader.h"
+#include "import/futuresource_reader.h"
+#include "import/reader_contract.h"
+#include "import/techtools_reader.h"
+#include "import/worden_reader.h"
+#include "support/recording_ui.h"
+#include "support/temp_folder.h"
+
+namespace tide {
+namespace {
+
+constexpr long long kFiveGigabytes = 5LL << 30;
+
+// The bytes, then a hole up to size: the file claims no disk space.
+std::string WriteSparseFile(const TempFolder& folder, const std::string& name, const std::string& bytes,
+                            long long size) {
+  const std::string path = folder.Write(name, bytes);
+  if (::truncate(path.c_str(), size) != 0) return "";
+  return path;
+}
+
+TEST(ReadFileHead, ReadsAtMostWhatTheReaderCanUse) {
+  TempFolder folder;
+  const std::string path = folder.Write("data", "0123456789");
+  const struct {
+    const char* name;
+    std::size_t maxBytes;
+    UsableEnd usableEnd;
+    const char* bytes;
+    bool cut;
+  } cases[] = {
+      {"a file within the limit is read whole", 10, {}, "0123456789", false},
+      {"a longer file is cut at the limit", 4, {}, "0123", true},
+      {"the usable part ends before the limit",
+       100,
+       [](std::string_view block) -> std::optional<std::size_t> { return block.find('5'); },
+       "01234",
+       false},
+      {"an end the reader does not find reads on", 100,
+       [](std::string_view) -> std::optional<std::size_t> { return std::nullopt; }, "0123456789", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<FileHead> head = ReadFileHead(path, c.maxBytes, c.usableEnd);
+    ASSERT_TRUE(head.has_value());
+    EXPECT_EQ(head->bytes, c.bytes);
+    EXPECT_EQ(head->cut, c.cut);
+  }
+  EXPECT_FALSE(ReadFileHead(folder.File("missing"), 100).has_value());
+  EXPECT_FALSE(ReadFileHead(folder.Path(), 100).has_value());  // a folder is no data file
+}
+
+TEST(ReadFileHead, SparseFileOfFiveGigabytesIsReadOnlyToTheLimit) {
+  TempFolder folder;
+  const std::string path = WriteSparseFile(folder, "big", "start", kFiveGigabytes);
+  ASSERT_FALSE(path.empty());
+  const std::optional<FileHead> head = ReadFileHead(path, 1 << 20);
+  ASSERT_TRUE(head.has_value());
+  EXPECT_EQ(head->bytes.size(), std::size_t{1} << 20);
+  EXPECT_EQ(head->bytes.substr(0, 5), "start");
+  EXPECT_TRUE(head->cut);
+}
+
+using Reader = void (*)(AppState&, Ui&);
+
+struct SparseCase {
+  const char* name;
+  Reader reader;
+  std::string fileName;
+  std::string bytes;  // the file's start; a hole of zeros follows to 5 GB
+  const char* title;  // the message's title, or "" for none
+  int lastBar;        // after the run's clamp
+};
+
+// Runs the reader on the 5 GB file in a child process and returns the child's
+// peak resident memory in megabytes, or -1 when it did not finish normally.
+// The child checks the outcome and exits 1 when it is not the expected one.
+long PeakMegabytesOfRead(const SparseCase& c, const std::string& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    auto app = std::make_unique<AppState>();
+    RecordingUi ui;
+    app->shell.DataPath = folder;
+    app->shell.SecurityName = c.fileName;
+    app->shell.DataFileNumber = 1;
+    app->shell.RecordLength = 28;
+    c.reader(*app, ui);
+    ClampBarBounds(app->store);
+    const std::string title = ui.messages.empty() ? "" : ui.messages.back().title;
+    ::_exit(title == c.title && app->store.LastBar == c.lastBar ? 0 : 1);
+  }
+  int status = 0;
+  struct rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss / 1024;
+}
+
+std::string AsciiLines(int count) {
+  std::string text = "h1\r\nh2\r\nh3\r\nh4\r\n";
+  for (int k = 0; k < count; ++k) text += "971231,100,110,90,105\r\n";
+  return text;
+}
+
+// A file of 5 GB is read in bounded memory by every reader, with the result
+// a file of the same start gives: the ASCII data ends at its empty line, the
+// binary files hold more bars than the store (zeros), the Dated CSV file is
+// refused unread.
+TEST(BoundedRead, EveryReaderReadsAFiveGigabyteFileInBoundedMemory) {
+  TempFolder folder;
+  const SparseCase cases[] = {
+      {"ascii", ReadAsciiFile, "BIG.TXT", AsciiLines(100) + "\r\n", "", 104},
+      {"ascii without an end of its lines", ReadAsciiFile, "ZEROS.TXT", "", kAsciiWarningTitle, 0},
+      {"dated csv", ReadDatedCsvFile, "BIG.csv", "Date,Open,High,Low,Close\r\n", kDatedCsvWarningTitle, 0},
+      {"ensign", ReadEnsignFile, "BIG.D", "", "Ensign File Warning", kMaxBar},
+      {"futuresource", ReadFutureSourceFile, "BIG.DCH", "", "FutureSource File Warning", kMaxBar},
+      {"technical tools", ReadTechToolsFile, "BIG.TTD", "", "Technical Tools File Warning", kMaxBar},
+      {"worden", ReadWordenFile, "BIG.NDX", std::string(26, 'x') + "M", "Worden TC2000 File Warning", kMaxBar},
+      // The header's last record (0x1000 = 4096) decides, not the file's size.
+      {"computrac", ReadComputracFile, "F1.DAT", std::string("\0\0\0\x10", 4), "", 4096},
+  };
+  for (const SparseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(WriteSparseFile(folder, c.fileName, c.bytes, kFiveGigabytes).empty());
+    const long megabytes = PeakMegabytesOfRead(c, folder.Path());
+    EXPECT_GE(megabytes, 0) << "the read failed or gave another result";
+    EXPECT_LT(megabytes, 1024);
+    std::remove(folder.File(c.fileName).c_str());
+  }
+}
+
+// What a reader reads of a file beyond the last bar that can change a load
+// makes no difference: the bounded read of the file and the reader on all its
+// bytes leave the same message, bounds (after the run's clamp) and bars, just
+// below, at and beyond that bar, with and without Fast Load.
+TEST(BoundedRead, ReadingToTheLastUsableBarChangesNothing) {
+  using BytesReader = void (*)(AppState&, Ui&, std::optional<std::string_view>);
+  const std::string record16(16, '\x01');
+  const struct {
+    const char* name;
+    Reader fileReader;
+    BytesReader bytesReader;
+    const char* fileName;
+    std::string (*file)(int bars);
+  } readers[] = {
+      {"ascii", ReadAsciiFile, ReadAsciiBytes, "A.TXT", [](int bars) { return AsciiLines(bars); }},
+      {"ensign", ReadEnsignFile, ReadEnsignBytes, "A.D", [](int bars) { return std::string(28 * bars, '\x01'); }},
+      {"futuresource", ReadFutureSourceFile, ReadFutureSourceBytes, "A.DCH",
+       [](int bars) { return std::string(150 + 10 * bars, '\x01'); }},
+      {"technical tools", ReadTechToolsFile, ReadTechToolsBytes, "A.TTD",
+       [](int bars) { return std::string(2, '\0') + std::string(14 + 16 * bars, '\x01'); }},
+      // 255 - 71 fields a record: the longest stride, so that 5151 records
+      // run past the bytes read when the stride is that of 6 fields.
+      {"worden", ReadWordenFile, ReadWordenBytes, "A.NDX",
+       [](int bars) { return std::string(26, 'x') + "\xff" + std::string(21 + 736 * bars, '\x01'); }},
+  };
+  for (const auto& r : readers) {
+    for (const int bars : {kMaxBar, kMaxBar + 1, kMaxBar + 140, kLastReadBar - 4, kLastReadBar - 3, kLastReadBar + 400}) {
+      for (const int fastLoad : {0, 1}) {
+        SCOPED_TRACE(std::string(r.name) + ", " + std::to_string(bars) + " bars, Fast Load " + std::to_string(fastLoad));
+        TempFolder folder;
+        const std::string bytes = r.file(bars);
+        folder.Write(r.fileName, bytes);
+        struct Run {
+          std::unique_ptr<AppState> app = std::make_unique<AppState>();
+          RecordingUi ui;
+        } bounded, whole;
+        for (Run* run : {&bounded, &whole}) {
+          run->app->shell.DataPath = folder.Path();
+          run->app->shell.SecurityName = r.fileName;
+          run->app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
+        }
+        r.fileReader(*bounded.app, bounded.ui);
+        r.bytesReader(*whole.app, whole.ui, bytes);
+        AnalysisStore& a = bounded.app->store;
+        AnalysisStore& b = whole.app->store;
+        ClampBarBounds(a);
+        ClampBarBounds(b);
+        EXPECT_EQ(bounded.ui.messages.size(), whole.ui.messages.size());
+        EXPECT_EQ(a.FirstBar, b.FirstBar);
+        EXPECT_EQ(a.LastBar, b.LastBar);
+        EXPECT_EQ(a.LastDataBar, b.LastDataBar);
+        EXPECT_EQ(a.ViewEndBar, b.ViewEndBar);
+        for (const auto series : {&AnalysisStore::BarDate, &AnalysisStore::BarOpen, &AnalysisStore::BarHigh,
+                                  &AnalysisStore::BarLow, &AnalysisStore::BarClose})
+          EXPECT_EQ(std::memcmp(a.*series, b.*series, sizeof(a.*series)), 0);
+      }
+    }
+  }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// As a new user would try it: the program under a 3 GB address-space limit
+// analyses a 5 GB file instead of aborting (the sanitizers' shadow memory does
+// not fit under such a limit, so their build skips this).
+TEST(BoundedRead, ProgramAnalysesAFiveGigabyteFileUnderAMemoryLimit) {
+  TempFolder folder;
+  const std::string path = WriteSparseFile(folder, "BIG.TXT", AsciiLines(200) + "\r\n", kFiveGigabytes);
+  ASSERT_FALSE(path.empty());
+  const std::string command = "ulimit -v 3000000; '" + std::string(TIDE_BINARY) + "' analyze '" + path + "' >/dev/null 2>&1";
+  const int status = std::system(("bash -c \"" + command + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
+
+}  // namespace
+}  // namespace tide
