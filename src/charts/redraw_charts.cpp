@@ -6,7 +6,7 @@
 #include "charts/chart_view.h"
 #include "charts/cycle_grid.h"
 #include "charts/draw_prediction.h"
-#include "charts/draw_spectrum.h"
+#include "charts/heat_map.h"
 #include "charts/pane_pen.h"
 #include "engine/number_text.h"
 

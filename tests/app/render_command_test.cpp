@@ -112,9 +112,9 @@ TEST(RenderCommand, DrawsTheGoldenDisplayLists) {
   const std::string samples = TIDE_SOURCE_DIR "/data/samples/ascii/";
   const std::string golden = TIDE_SOURCE_DIR "/tests/charts/golden/";
   RenderFolder folder;
-  EXPECT_TRUE(folder.Ops({samples + "CYCLE20.TXT"}) == ReadFileBytes(golden + "cycle20_spacing8_bars_spectrum.ops"));
+  EXPECT_TRUE(folder.Ops({samples + "CYCLE20.TXT"}) == ReadFileBytes(golden + "cycle20_spacing8_bars_heatmap.ops"));
   EXPECT_TRUE(folder.Ops({"--view-end", "100", samples + "TRENDCYC.TXT"}) ==
-              ReadFileBytes(golden + "trendcyc_start_spacing8_bars_spectrum.ops"));
+              ReadFileBytes(golden + "trendcyc_start_spacing8_bars_heatmap.ops"));
   folder.WriteSetup({{5, 0}, {6, 1}});  // SpectrumOn 0, PriceStyle "Line on Closes"
   EXPECT_TRUE(folder.Ops({"--spacing", "2", samples + "TRENDCYC.TXT"}) ==
               ReadFileBytes(golden + "trendcyc_spacing2_closes.ops"));

@@ -26,11 +26,11 @@ struct GoldenCase {
   int viewEnd;  // 0: LastBar, as after a load
 };
 const GoldenCase kGoldenCases[] = {
-    {"cycle20_spacing8_bars_spectrum", "CYCLE20.TXT", 8, 1, 0, 0},
+    {"cycle20_spacing8_bars_heatmap", "CYCLE20.TXT", 8, 1, 0, 0},
     {"cycle20_spacing2_closes", "CYCLE20.TXT", 2, 0, 1, 0},
     // The start of the trend sample: empty bars 1 to 4, the unanalysed
     // first bar, the trend-mode bars and the change to cycle mode.
-    {"trendcyc_start_spacing8_bars_spectrum", "TRENDCYC.TXT", 8, 1, 0, 100},
+    {"trendcyc_start_spacing8_bars_heatmap", "TRENDCYC.TXT", 8, 1, 0, 100},
     {"trendcyc_spacing2_closes", "TRENDCYC.TXT", 2, 0, 1, 0},
 };
 

@@ -1,5 +1,5 @@
 // The spectrum heat map: cell colours, cell places and what lies on top.
-#include "charts/draw_spectrum.h"
+#include "charts/heat_map.h"
 
 #include <gtest/gtest.h>
 

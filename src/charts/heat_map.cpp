@@ -1,5 +1,5 @@
 // The spectrum heat map of the cycle pane.
-#include "charts/draw_spectrum.h"
+#include "charts/heat_map.h"
 
 #include <algorithm>
 
