@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/master_source.h"
+#include "import/dated_csv_reader.h"
 #include "import/dated_csv_text.h"
 #include "io/file_bytes.h"
 
@@ -52,11 +53,17 @@ void SelectFile(ShellState& shell, const std::string& path) {
 }
 
 // A .csv file whose first line names a date and a close column: the first
-// line of any other .csv file is no header, and the file stays ASCII.
+// line of any other .csv file is no header, and the file stays ASCII. Only
+// that line is read, and no more of it than the reader would read.
 bool IsDatedCsvFile(const std::string& path) {
   if (Extension(path) != "CSV") return false;
-  const std::optional<std::string> bytes = ReadFileBytes(path);
-  return bytes && NamesDateAndClose(*bytes);
+  const auto firstLineEnd = [](std::string_view block) -> std::optional<std::size_t> {
+    const std::size_t newline = block.find('\n');
+    if (newline == std::string_view::npos) return std::nullopt;
+    return newline + 1;
+  };
+  const std::optional<FileHead> head = ReadFileHead(path, kMostDatedCsvBytes, firstLineEnd);
+  return head && NamesDateAndClose(head->bytes);
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <memory>
 
+#include "app/data_source.h"
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/dated_csv_reader.h"
@@ -88,12 +91,21 @@ struct SparseCase {
   int lastBar;        // after the run's clamp
 };
 
-// Runs the reader on the 5 GB file in a child process and returns the child's
-// peak resident memory in megabytes, or -1 when it did not finish normally.
-// The child checks the outcome and exits 1 when it is not the expected one.
-long PeakMegabytesOfRead(const SparseCase& c, const std::string& folder) {
+// Runs the work in a child process and returns the child's peak resident
+// memory in megabytes, or -1 when it did not finish normally or the work's
+// outcome was not the expected one.
+long PeakMegabytesOf(const std::function<bool()>& work) {
   const pid_t child = ::fork();
-  if (child == 0) {
+  if (child == 0) ::_exit(work() ? 0 : 1);
+  int status = 0;
+  struct rusage usage{};
+  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss / 1024;
+}
+
+// The reader on the 5 GB file, checked for the expected message and bounds.
+long PeakMegabytesOfRead(const SparseCase& c, const std::string& folder) {
+  return PeakMegabytesOf([&] {
     auto app = std::make_unique<AppState>();
     RecordingUi ui;
     app->shell.DataPath = folder;
@@ -103,12 +115,8 @@ long PeakMegabytesOfRead(const SparseCase& c, const std::string& folder) {
     c.reader(*app, ui);
     ClampBarBounds(app->store);
     const std::string title = ui.messages.empty() ? "" : ui.messages.back().title;
-    ::_exit(title == c.title && app->store.LastBar == c.lastBar ? 0 : 1);
-  }
-  int status = 0;
-  struct rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss / 1024;
+    return title == c.title && app->store.LastBar == c.lastBar;
+  });
 }
 
 std::string AsciiLines(int count) {
@@ -141,6 +149,21 @@ TEST(BoundedRead, EveryReaderReadsAFiveGigabyteFileInBoundedMemory) {
     EXPECT_GE(megabytes, 0) << "the read failed or gave another result";
     EXPECT_LT(megabytes, 1024);
     std::remove(folder.File(c.fileName).c_str());
+  }
+}
+
+// A command-line source named .csv is told from an ASCII file by its first
+// line alone, however large the file.
+TEST(BoundedRead, ACsvFileOfFiveGigabytesIsToldByItsFirstLine) {
+  TempFolder folder;
+  for (const auto& [name, firstLine, type] : {std::tuple{"DATED.csv", "Date,Open,High,Low,Close\n", "csv"},
+                                              std::tuple{"PLAIN.csv", "971231,100,110,90,105\n", "ascii"}}) {
+    SCOPED_TRACE(name);
+    const std::string path = WriteSparseFile(folder, name, firstLine, kFiveGigabytes);
+    ASSERT_FALSE(path.empty());
+    const long megabytes = PeakMegabytesOf([&] { return std::string(GuessSourceType(path).name) == type; });
+    EXPECT_GE(megabytes, 0) << "the guess failed or gave another type";
+    EXPECT_LT(megabytes, 256);
   }
 }
 
