@@ -18,18 +18,23 @@ using namespace tide;
 
 // 15 on a warm-up bar; otherwise 6..50, and never above the bar's own index,
 // except that the next bar's floor raises a cycle below 6 (bars 2 to 5) to 6.
-bool CycleInRange(int cycle, int bar) {
+TIDE_FUZZ_CHECK bool CycleInRange(int cycle, int bar) {
   if (cycle == 15 || cycle == 6) return true;
   return cycle <= 50 && cycle <= bar && (cycle > 6 || cycle == bar);
 }
 
-bool IsModeText(const ModeText& mode) {
-  const std::string_view text = ModeView(mode);
-  return text == kCycleMode || text == kTrendMode || text == "      ";
+// Compared a character at a time: memcmp would be reported to the fuzzer.
+TIDE_FUZZ_CHECK bool IsModeText(const ModeText& mode) {
+  for (const std::string_view text : {kCycleMode, kTrendMode, std::string_view("      ")}) {
+    bool same = text.size() == mode.size();
+    for (std::size_t k = 0; same && k < mode.size(); ++k) same = mode[k] == text[k];
+    if (same) return true;
+  }
+  return false;
 }
 
 // A field of the export: the standard text of a number and one blank.
-bool ReadsAsNumber(std::string_view field) {
+TIDE_FUZZ_CHECK bool ReadsAsNumber(std::string_view field) {
   if (field.size() < 2 || field.back() != ' ') return false;
   const std::string text(field.substr(0, field.size() - 1));
   char* end = nullptr;
@@ -37,7 +42,7 @@ bool ReadsAsNumber(std::string_view field) {
   return end == text.c_str() + text.size();
 }
 
-void CheckExport(const AnalysisStore& s) {
+TIDE_FUZZ_CHECK void CheckExport(const AnalysisStore& s) {
   const std::string text = ExportText(s);
   std::size_t start = text.find("\r\n") + 2;  // after the header
   int bar = s.FirstBar;

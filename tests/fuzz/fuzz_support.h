@@ -31,6 +31,10 @@ inline void Check(bool condition, const char* file = __builtin_FILE(), int line 
   std::abort();
 }
 
+// On a target's own checks: their comparisons would only teach the fuzzer
+// our assertions, and tracing them costs the slower targets much of their time.
+#define TIDE_FUZZ_CHECK __attribute__((no_sanitize("coverage")))
+
 inline bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 // The command line's Ui without its words: fuzzed files are expected to fail,
