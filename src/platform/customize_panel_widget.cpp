@@ -56,8 +56,6 @@ constexpr LineRow kLines[kLineOptionCount] = {
     {"Prediction", Control::PredictionOption, Control::PredictionWidth, Control::PredictionSwatch},
 };
 
-Placed Nth(Placed first, int k) { return static_cast<Placed>(static_cast<int>(first) + k); }
-
 QScrollBar* Bar(int low, int high, QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setRange(low, high);
@@ -121,9 +119,9 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
     auto* swatch = new QFrame(lines);
     swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     swatch->setAutoFillBackground(true);
-    placer_.Add(Nth(P::LineOption1, k), P::LineFrame, *option);
-    placer_.Add(Nth(P::WidthDisplay1, k), P::LineFrame, *width);
-    placer_.Add(Nth(P::Swatch1, k), P::LineFrame, *swatch);
+    placer_.Add(NthPlaced(P::LineOption1, k), P::LineFrame, *option);
+    placer_.Add(NthPlaced(P::WidthDisplay1, k), P::LineFrame, *width);
+    placer_.Add(NthPlaced(P::Swatch1, k), P::LineFrame, *swatch);
     registry.Register(row.option, option);
     registry.Register(row.width, width);
     registry.Register(row.swatch, swatch);

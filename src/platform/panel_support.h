@@ -30,6 +30,9 @@ void StylePanel(QFrame& panel);
 void OnRowChosen(QListWidget& list, std::function<void(int row)> chosen);
 void OnRowOpened(QListWidget& list, std::function<void(int row)> opened);
 
+// The k-th of a run of numbered placements (LineOption1 + k, say).
+inline Placed NthPlaced(Placed first, int k) { return static_cast<Placed>(static_cast<int>(first) + k); }
+
 // Places a panel's controls as fractions of their containers, as the window
 // layout's table gives them. Containers are added before what they hold.
 class PanelPlacer : public QObject {

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <iterator>
+
 #include "app/quick_paths.h"
 #include "app/setup_wizard.h"
 
@@ -42,8 +44,6 @@ constexpr ExtensionRow kExtensions[] = {
     {Control::ExtensionDocOption, "* . DOC"}, {Control::ExtensionPrnOption, "* . PRN"},
     {Control::ExtensionTxtOption, "* . TXT"},
 };
-
-Placed Nth(Placed first, int k) { return static_cast<Placed>(static_cast<int>(first) + k); }
 
 }  // namespace
 
@@ -121,7 +121,7 @@ DataTypeStep::DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWi
   placer_.Add(P::ExtensionFrame, P::DataTypeTabs, *extensions);
   for (int k = 0; k < static_cast<int>(std::size(kExtensions)); ++k) {
     auto* option = new QRadioButton(kExtensions[k].caption, extensions);
-    placer_.Add(Nth(P::ExtensionOption1, k), P::ExtensionFrame, *option);
+    placer_.Add(NthPlaced(P::ExtensionOption1, k), P::ExtensionFrame, *option);
     registry.Register(kExtensions[k].control, option);
     connect(option, &QRadioButton::clicked, this,
             [this, k] { Forward(app_, [this, k] { SelectExtension(app_, ui_, k); }); });
