@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "advice/trade_wizard.h"
+#include "app/command_arguments.h"
 #include "app/console_ui.h"
 #include "app/load_sources.h"
 
@@ -99,39 +100,39 @@ int Advise(const AdviseOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   AdviseOptions options;
-  bool optionsEnded = false;
-  for (std::size_t k = 1; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size();
-    if (optionsEnded) {
-      options.sources.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--fast") {
-      options.fast = true;
-    } else if (arg == "--type" && hasValue) {
-      options.type = args[++k];
-    } else if ((arg == "--bar" || arg == "--from") && hasValue) {
-      const std::optional<int> bar = BarNumber(args[++k]);
-      if (!bar) {
-        err << "tide98: " << arg << " takes a bar number, not '" << args[k] << "'\n" << kAdviseUsage;
-        return 2;
-      }
-      if (arg == "--bar") {
-        options.bars.push_back(*bar);
-      } else {
-        options.from = bar;
-      }
-    } else if (arg == "--help") {
-      out << kAdviseUsage;
-      return 0;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "tide98: unknown or incomplete option '" << arg << "'\n" << kAdviseUsage;
-      return 2;
-    } else {
-      options.sources.push_back(arg);
-    }
+  const ArgumentWalk walk = WalkArguments(
+      args, 1,
+      [&](const std::string& option, const std::string* value) {
+        if (option == "--fast") {
+          options.fast = true;
+          return OptionUse::Alone;
+        }
+        if (option == "--type" && value != nullptr) {
+          options.type = *value;
+          return OptionUse::WithValue;
+        }
+        if ((option == "--bar" || option == "--from") && value != nullptr) {
+          const std::optional<int> bar = BarNumber(*value);
+          if (!bar) {
+            err << "tide98: " << option << " takes a bar number, not '" << *value << "'\n" << kAdviseUsage;
+            return OptionUse::Invalid;
+          }
+          if (option == "--bar") {
+            options.bars.push_back(*bar);
+          } else {
+            options.from = bar;
+          }
+          return OptionUse::WithValue;
+        }
+        return option == "--help" ? OptionUse::End : OptionUse::Unknown;
+      },
+      options.sources);
+  if (walk.use == OptionUse::End) {
+    out << kAdviseUsage;
+    return 0;
   }
+  if (walk.use == OptionUse::Unknown) err << "tide98: unknown or incomplete option '" << *walk.stoppedAt << "'\n" << kAdviseUsage;
+  if (walk.stoppedAt != nullptr) return 2;
   if (options.sources.empty()) {
     err << "tide98: advise needs at least one SOURCE\n" << kAdviseUsage;
     return 2;

@@ -6,6 +6,7 @@
 
 #include "app/console_ui.h"
 #include "app/advise_command.h"
+#include "app/command_arguments.h"
 #include "app/list_command.h"
 #include "app/load_sources.h"
 #include "app/portfolio_command.h"
@@ -73,27 +74,27 @@ int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err)
 
 int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   AnalyzeOptions options;
-  bool optionsEnded = false;
-  for (std::size_t k = 1; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size();
-    if (optionsEnded) {
-      options.sources.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--fast") {
-      options.fast = true;
-    } else if ((arg == "--csv" || arg == "--type") && hasValue) {
-      (arg == "--csv" ? options.csv : options.type) = args[++k];
-    } else if (arg == "--help") {
-      out << kUsage;
-      return 0;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      err << "tide98: unknown or incomplete option '" << arg << "'\n" << kUsage;
-      return 2;
-    } else {
-      options.sources.push_back(arg);
-    }
+  const ArgumentWalk walk = WalkArguments(
+      args, 1,
+      [&](const std::string& option, const std::string* value) {
+        if (option == "--fast") {
+          options.fast = true;
+          return OptionUse::Alone;
+        }
+        if ((option == "--csv" || option == "--type") && value != nullptr) {
+          (option == "--csv" ? options.csv : options.type) = *value;
+          return OptionUse::WithValue;
+        }
+        return option == "--help" ? OptionUse::End : OptionUse::Unknown;
+      },
+      options.sources);
+  if (walk.use == OptionUse::End) {
+    out << kUsage;
+    return 0;
+  }
+  if (walk.stoppedAt != nullptr) {
+    err << "tide98: unknown or incomplete option '" << *walk.stoppedAt << "'\n" << kUsage;
+    return 2;
   }
   if (options.sources.empty()) {
     err << "tide98: analyze needs at least one SOURCE\n" << kUsage;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "state/app_state.h"
+#include "app/command_arguments.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
 #include "io/home_folder.h"
@@ -111,24 +112,21 @@ int RunPortfolioCommand(const std::vector<std::string>& args, std::ostream& out,
   }
   PortfolioOptions options;
   options.action = args[1];
-  bool optionsEnded = false;
-  for (std::size_t k = 2; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size();
-    if (optionsEnded) {
-      options.operands.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--home" && hasValue) {
-      options.home = args[++k];
-    } else if (arg == "--type" && hasValue && options.action == "add") {
-      options.type = args[++k];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError(err, "unknown or incomplete option '" + arg + "'");
-    } else {
-      options.operands.push_back(arg);
-    }
-  }
+  const ArgumentWalk walk = WalkArguments(
+      args, 2,
+      [&](const std::string& option, const std::string* value) {
+        if (option == "--home" && value != nullptr) {
+          options.home = *value;
+          return OptionUse::WithValue;
+        }
+        if (option == "--type" && value != nullptr && options.action == "add") {
+          options.type = *value;
+          return OptionUse::WithValue;
+        }
+        return OptionUse::Unknown;
+      },
+      options.operands);
+  if (walk.stoppedAt != nullptr) return UsageError(err, "unknown or incomplete option '" + *walk.stoppedAt + "'");
 
   const bool takesNone = options.action == "list" || options.action == "sort";
   if (!takesNone && options.action != "add" && options.action != "delete")

@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <ostream>
 
+#include "app/command_arguments.h"
 #include "app/console_ui.h"
 #include "app/data_source.h"
 #include "app/load_sources.h"
@@ -72,44 +74,50 @@ std::optional<Output> OutputOption(const std::string& arg) {
 
 // Reads args into options; on a bad argument, the one-line reason.
 std::optional<std::string> ParseRenderArgs(const std::vector<std::string>& args, RenderOptions& options) {
-  bool optionsEnded = false;
-  for (std::size_t k = 1; k < args.size(); ++k) {
-    const std::string& arg = args[k];
-    const bool hasValue = k + 1 < args.size();
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      options.sources.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--fast") {
-      options.fast = true;
-    } else if (!hasValue) {
-      return "unknown or incomplete option '" + arg + "'";
-    } else if (arg == "--type" || arg == "--home") {
-      (arg == "--type" ? options.type : options.home) = args[++k];
-    } else if (arg == "--spacing") {
-      int spacing = 0;
-      if (!ParseInt(args[++k], spacing) || spacing < 1 || spacing > 32)
-        return "--spacing must be a whole number from 1 to 32, not '" + args[k] + "'";
-      options.spacing = spacing;
-    } else if (arg == "--view-end") {
-      int bar = 0;
-      if (!ParseInt(args[++k], bar)) return "--view-end must be a bar number, not '" + args[k] + "'";
-      options.viewEnd = bar;
-    } else if (arg == "--size") {
-      if (!ParseSize(args[++k], options.width, options.height))
-        return "--size must be WIDTHxHEIGHT in pixels, not '" + args[k] + "'";
-      if (options.width < kMinRenderWidth || options.height < kMinRenderHeight)
-        return "--size must be at least 200x150, not '" + args[k] + "'";
-      if (options.width > kMaxRenderSide || options.height > kMaxRenderSide)
-        return "--size must be at most 8192x8192, not '" + args[k] + "'";
-    } else if (const std::optional<Output> output = OutputOption(arg)) {
-      if (options.output != Output::None) return "render writes one output: give one of --png, --pdf, --svg, --ops";
-      options.output = *output;
-      options.outPath = args[++k];
-    } else {
-      return "unknown or incomplete option '" + arg + "'";
-    }
-  }
+  std::string reason;
+  const auto invalid = [&reason](std::string why) {
+    reason = std::move(why);
+    return OptionUse::Invalid;
+  };
+  const ArgumentWalk walk = WalkArguments(
+      args, 1,
+      [&](const std::string& option, const std::string* value) {
+        if (option == "--fast") {
+          options.fast = true;
+          return OptionUse::Alone;
+        }
+        if (value == nullptr) return OptionUse::Unknown;
+        if (option == "--type" || option == "--home") {
+          (option == "--type" ? options.type : options.home) = *value;
+        } else if (option == "--spacing") {
+          int spacing = 0;
+          if (!ParseInt(*value, spacing) || spacing < 1 || spacing > 32)
+            return invalid("--spacing must be a whole number from 1 to 32, not '" + *value + "'");
+          options.spacing = spacing;
+        } else if (option == "--view-end") {
+          int bar = 0;
+          if (!ParseInt(*value, bar)) return invalid("--view-end must be a bar number, not '" + *value + "'");
+          options.viewEnd = bar;
+        } else if (option == "--size") {
+          if (!ParseSize(*value, options.width, options.height))
+            return invalid("--size must be WIDTHxHEIGHT in pixels, not '" + *value + "'");
+          if (options.width < kMinRenderWidth || options.height < kMinRenderHeight)
+            return invalid("--size must be at least 200x150, not '" + *value + "'");
+          if (options.width > kMaxRenderSide || options.height > kMaxRenderSide)
+            return invalid("--size must be at most 8192x8192, not '" + *value + "'");
+        } else if (const std::optional<Output> output = OutputOption(option)) {
+          if (options.output != Output::None)
+            return invalid("render writes one output: give one of --png, --pdf, --svg, --ops");
+          options.output = *output;
+          options.outPath = *value;
+        } else {
+          return OptionUse::Unknown;
+        }
+        return OptionUse::WithValue;
+      },
+      options.sources);
+  if (walk.use == OptionUse::Invalid) return reason;
+  if (walk.stoppedAt != nullptr) return "unknown or incomplete option '" + *walk.stoppedAt + "'";
   if (!options.type.empty() && FindSourceType(options.type) == nullptr)
     return "unknown data type '" + options.type + "' (known: " + SourceTypeNames() + ")";
   if (options.sources.empty()) return "render needs at least one SOURCE";
