@@ -16,21 +16,12 @@
 #include "platform/main_window.h"
 #include "platform/qt_application.h"
 #include "platform/splash_window.h"
+#include "support/instant_clock.h"
 
 namespace tide {
 namespace {
 
 const char* const kSampleFolder = TIDE_SOURCE_DIR "/data/samples/ascii";
-
-// A splash clock that does not wait: its three seconds are not measured.
-class InstantClock final : public MonotonicClock {
- public:
-  std::chrono::steady_clock::time_point Now() override { return now_; }
-  void Sleep(std::chrono::steady_clock::duration duration) override { now_ += duration; }
-
- private:
-  std::chrono::steady_clock::time_point now_{};
-};
 
 // A home folder whose first Quick Path is the samples and whose portfolio
 // holds the long sample.

@@ -20,21 +20,12 @@
 #include "platform/splash_window.h"
 #include "state/palette.h"
 #include "state/window_title.h"
+#include "support/instant_clock.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
-
-// A clock for the splash that moves when slept on, so start-up does not wait.
-class InstantClock final : public MonotonicClock {
- public:
-  std::chrono::steady_clock::time_point Now() override { return now_; }
-  void Sleep(std::chrono::steady_clock::duration duration) override { now_ += duration; }
-
- private:
-  std::chrono::steady_clock::time_point now_{};
-};
 
 struct DesktopFixture {
   TempFolder home;
