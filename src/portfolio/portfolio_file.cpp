@@ -27,16 +27,21 @@ std::vector<std::string> PortfolioFileEntries(std::string_view text) {
 }
 
 std::string PortfolioFileText(const std::vector<std::string>& entries) {
+  std::size_t size = 0;
+  for (const std::string& entry : entries) size += entry.size() + 2;
   std::string text;
-  for (const std::string& entry : entries) text += entry + "\r\n";
+  text.reserve(size);
+  for (const std::string& entry : entries) text.append(entry).append("\r\n");
   return text;
 }
 
-std::string EntryName(std::string_view entry) {
+std::string_view EntryNameView(std::string_view entry) {
   const std::size_t marker = entry.find(kPortfolioMarker);
-  if (marker == std::string_view::npos) return "";
-  return std::string(entry.substr(marker + kPortfolioMarker.size()));
+  if (marker == std::string_view::npos) return {};
+  return entry.substr(marker + kPortfolioMarker.size());
 }
+
+std::string EntryName(std::string_view entry) { return std::string(EntryNameView(entry)); }
 
 std::string PortfolioFilePath(const ShellState& shell) { return HomeFilePath(shell.HomeFolder, kPortfolioFileName); }
 

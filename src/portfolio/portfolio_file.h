@@ -22,6 +22,8 @@ std::string PortfolioFileText(const std::vector<std::string>& entries);
 
 // The security's name in an entry: the text after its first "***".
 std::string EntryName(std::string_view entry);
+// The same, as a view into the entry.
+std::string_view EntryNameView(std::string_view entry);
 
 // Portfolo.DAT in the home folder.
 std::string PortfolioFilePath(const ShellState& shell);

@@ -8,11 +8,12 @@ namespace tide {
 
 void SortEntriesByName(std::vector<std::string>& entries) {
   const std::size_t n = entries.size();
-  std::vector<std::string> keys;
+  // Views into the entries, which stay where they are until the end.
+  std::vector<std::string_view> keys;
   keys.reserve(n);
-  for (const std::string& entry : entries) keys.push_back(EntryName(entry));
+  for (const std::string& entry : entries) keys.push_back(EntryNameView(entry));
   // string_view compares by unsigned character code, as the names always have.
-  const auto less = [&](std::size_t a, std::size_t b) { return std::string_view(keys[a]) < std::string_view(keys[b]); };
+  const auto less = [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; };
   std::vector<std::size_t> order(n);
   for (std::size_t k = 0; k < n; ++k) order[k] = k;
   // The Shell sort with 0-based indices: i from g, j from i - g down while j >= 0.

@@ -34,7 +34,7 @@ TIDE_FUZZ_CHECK std::size_t SumOfHashes(const std::vector<std::string>& entries)
 // line, as the round trip showed) and orders the names.
 TIDE_FUZZ_CHECK void CheckSorted(const std::vector<std::string>& sorted, const std::vector<std::string>& entries) {
   Check(sorted.size() == entries.size() && SumOfHashes(sorted) == SumOfHashes(entries));
-  for (std::size_t k = 1; k < sorted.size(); ++k) Check(!(EntryName(sorted[k]) < EntryName(sorted[k - 1])));
+  for (std::size_t k = 1; k < sorted.size(); ++k) Check(!(EntryNameView(sorted[k]) < EntryNameView(sorted[k - 1])));
 }
 
 }  // namespace
