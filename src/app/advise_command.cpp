@@ -127,12 +127,7 @@ int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, st
         return option == "--help" ? OptionUse::End : OptionUse::Unknown;
       },
       options.sources);
-  if (walk.use == OptionUse::End) {
-    out << kAdviseUsage;
-    return 0;
-  }
-  if (walk.use == OptionUse::Unknown) err << "tide98: unknown or incomplete option '" << *walk.stoppedAt << "'\n" << kAdviseUsage;
-  if (walk.stoppedAt != nullptr) return 2;
+  if (const std::optional<int> status = WalkExitStatus(walk, kAdviseUsage, out, err)) return *status;
   if (options.sources.empty()) {
     err << "tide98: advise needs at least one SOURCE\n" << kAdviseUsage;
     return 2;

@@ -1,6 +1,8 @@
 // The walk over a command's arguments.
 #include "app/command_arguments.h"
 
+#include <ostream>
+
 namespace tide {
 
 ArgumentWalk WalkArguments(const std::vector<std::string>& args, std::size_t first, const TakeOption& takeOption,
@@ -21,6 +23,17 @@ ArgumentWalk WalkArguments(const std::vector<std::string>& args, std::size_t fir
     }
   }
   return {};
+}
+
+std::optional<int> WalkExitStatus(const ArgumentWalk& walk, std::string_view usage, std::ostream& out,
+                                  std::ostream& err) {
+  if (walk.stoppedAt == nullptr) return std::nullopt;
+  if (walk.use == OptionUse::End) {
+    out << usage;
+    return 0;
+  }
+  if (walk.use == OptionUse::Unknown) err << "tide98: unknown or incomplete option '" << *walk.stoppedAt << "'\n" << usage;
+  return 2;
 }
 
 }  // namespace tide

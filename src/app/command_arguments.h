@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tide {
@@ -32,5 +35,12 @@ struct ArgumentWalk {
 using TakeOption = std::function<OptionUse(const std::string& option, const std::string* value)>;
 ArgumentWalk WalkArguments(const std::vector<std::string>& args, std::size_t first, const TakeOption& takeOption,
                            std::vector<std::string>& operands);
+
+// How a command that prints its usage ends a walk that stopped: --help
+// prints the usage (0); an unknown option is named, then the usage (2); an
+// invalid one the command has already named (2). Nothing when the walk took
+// every argument.
+std::optional<int> WalkExitStatus(const ArgumentWalk& walk, std::string_view usage, std::ostream& out,
+                                  std::ostream& err);
 
 }  // namespace tide

@@ -88,14 +88,7 @@ int ParseAnalyze(const std::vector<std::string>& args, std::ostream& out, std::o
         return option == "--help" ? OptionUse::End : OptionUse::Unknown;
       },
       options.sources);
-  if (walk.use == OptionUse::End) {
-    out << kUsage;
-    return 0;
-  }
-  if (walk.stoppedAt != nullptr) {
-    err << "tide98: unknown or incomplete option '" << *walk.stoppedAt << "'\n" << kUsage;
-    return 2;
-  }
+  if (const std::optional<int> status = WalkExitStatus(walk, kUsage, out, err)) return *status;
   if (options.sources.empty()) {
     err << "tide98: analyze needs at least one SOURCE\n" << kUsage;
     return 2;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace tide {
 namespace {
 
@@ -53,6 +55,29 @@ TEST(WalkArguments, NeverReadsPastTheLastArgument) {
       {"cmd", "--flag"}, 1, [](const std::string&, const std::string*) { return OptionUse::WithValue; }, operands);
   ASSERT_NE(walk.stoppedAt, nullptr);
   EXPECT_EQ(walk.use, OptionUse::Unknown);
+}
+
+TEST(WalkExitStatus, HelpUnknownAndInvalidEndTheCommand) {
+  const std::string option = "--x";
+  const struct {
+    const char* name;
+    ArgumentWalk walk;
+    std::optional<int> status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"every argument taken", {}, std::nullopt, "", ""},
+      {"--help", {&option, OptionUse::End}, 0, "USAGE\n", ""},
+      {"an unknown option", {&option, OptionUse::Unknown}, 2, "", "tide98: unknown or incomplete option '--x'\nUSAGE\n"},
+      {"an invalid option, already named", {&option, OptionUse::Invalid}, 2, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out, err;
+    EXPECT_EQ(WalkExitStatus(c.walk, "USAGE\n", out, err), c.status);
+    EXPECT_EQ(out.str(), c.out);
+    EXPECT_EQ(err.str(), c.err);
+  }
 }
 
 }  // namespace
