@@ -39,7 +39,7 @@ constexpr int kLastBar = 4999;
 // Bars whose last one lands on bar 4999 after `firstBar - 1` header records.
 SampleBars BenchBars(int firstBar) { return RandomWalkBars(kLastBar - firstBar + 1, 7, 250, 2.5); }
 
-using Reader = void (*)(AppState&, Ui&);
+using Reader = ReadOutcome (*)(AppState&, Ui&);
 using Nanoseconds = std::chrono::duration<double, std::nano>;
 
 std::string BenchFolder() { return "/tmp/tide98-bench-" + std::to_string(::getpid()); }

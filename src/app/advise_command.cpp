@@ -72,8 +72,15 @@ std::string ConsoleText(const std::string& advice) {
 int Advise(const AdviseOptions& options, std::ostream& out, std::ostream& err) {
   AppState app;
   ConsoleUi ui(err);
-  const int status = LoadSources(app, ui, options, err);
+  SourceLoad last;
+  const int status = LoadSources(app, ui, options, err, [&last](const SourceLoad& load) { last = load; });
   if (status == 2) return status;
+  // Advice on the bars of another security than the last SOURCE would be
+  // advice on the wrong security.
+  if (!last.read) {
+    err << "tide98: no advice: " << last.name << " was not read: " << last.cause << '\n';
+    return 1;
+  }
 
   const AnalysisStore& s = app.store;
   // Bar 1 has no bar before it to compare with. Without a bar named this is

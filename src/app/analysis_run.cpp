@@ -54,20 +54,31 @@ void Run(AppState& app, Ui& ui, RunKind kind) {
     }
   }
 
+  const SecurityLocation before = LocationOf(app.shell);
   if (portfolio) {
     // An entry without its "***" marker names no directory or security: skip it.
     const std::string* entry = EntryFor(app.shell, kind);
     if (entry == nullptr || !UnpackPortfolioEntry(app.shell, *entry)) {
+      app.shell.LastRunRead = false;
+      app.shell.LastRunCause = "the portfolio entry names no security";
       ui.SetCursor(Cursor::Default);
       return;
     }
   }
-  CallMatchingReaders(app, ui, TestsFor(kind), portfolio);
+  const ReadOutcome read = ReadSecurity(app, ui, TestsFor(kind), portfolio, before);
+  app.shell.LastRunRead = read.read;
+  app.shell.LastRunCause = read.cause;
 
   if (kind == RunKind::MasterList) {
     ui.SetVisible(Control::FilePanel, false);
     ui.SetVisible(Control::MasterList, false);
     ui.SetVisible(Control::FileList, true);
+  }
+  // The reader has said why; the charts, the title and the store still show
+  // the security before it.
+  if (!read.read) {
+    ui.SetCursor(Cursor::Default);
+    return;
   }
   if (kind == RunKind::PortfolioList) ui.YieldToEvents();
   AnalyzeBars(app.store);

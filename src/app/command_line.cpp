@@ -8,6 +8,8 @@
 #include "app/advise_command.h"
 #include "app/command_arguments.h"
 #include "app/list_command.h"
+#include "app/output_clash.h"
+#include "io/home_folder.h"
 #include "app/load_sources.h"
 #include "app/portfolio_command.h"
 #include "app/render_command.h"
@@ -62,13 +64,26 @@ struct AnalyzeOptions : SourceOptions {
 
 int Analyze(const AnalyzeOptions& options, std::ostream& out, std::ostream& err) {
   AppState app;
+  if (const std::optional<std::string> clash =
+          options.csv.empty() ? std::nullopt
+                              : OutputClash(options.csv, options.sources, HomeFolder("", HomeUse::ReadOnly))) {
+    err << "tide98: " << *clash << "; choose another output\n";
+    return 2;
+  }
   ConsoleUi ui(err);
-  const int status = LoadSources(app, ui, options, err, [&] {
+  bool lastRead = false;
+  const int status = LoadSources(app, ui, options, err, [&](const SourceLoad& load) {
+    lastRead = load.read;
+    if (!load.read) {
+      out << NotReadLine(load.name, load.cause) << '\n';
+      return;
+    }
     const AnalysisStore& s = app.store;
     out << SummaryLine(s, app.shell.SecurityName) << ' ' << FormatPrice(s.StopLine[s.LastBar]) << '\n';
   });
   if (status == 2) return status;
-  if (!options.csv.empty()) ExportSeries(app.store, options.csv, ui);
+  // The export is the last SOURCE's: none when it could not be read.
+  if (!options.csv.empty() && lastRead) ExportSeries(app.store, options.csv, ui);
   return ui.Failed() ? 1 : status;
 }
 

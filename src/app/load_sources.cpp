@@ -9,7 +9,7 @@
 namespace tide {
 
 int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
-                const std::function<void()>& loaded) {
+                const std::function<void(const SourceLoad&)>& loaded) {
   const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
   if (!options.type.empty() && forcedType == nullptr) {
     err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
@@ -26,14 +26,19 @@ int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostrea
       status = 1;
       continue;
     }
+    // The name the list shows, before a failed read puts the last one back.
+    SourceLoad load{app.shell.SecurityName};
     if (type.list == SourceList::MasterList) {
       RunFromMasterList(app, ui);
     } else {
       RunFromFileList(app, ui);
     }
+    load.read = app.shell.LastRunRead;
+    load.cause = app.shell.LastRunCause;
+    if (!load.read) status = 1;
     // What the desktop program shows in its status line.
     if (!app.shell.StatusNote.empty()) err << app.shell.StatusNote << '\n';
-    if (loaded) loaded();
+    if (loaded) loaded(load);
   }
   return status;
 }

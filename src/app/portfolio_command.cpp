@@ -136,13 +136,15 @@ int RunPortfolioCommand(const std::vector<std::string>& args, std::ostream& out,
   if (options.action == "delete" && options.operands.size() != 1) return UsageError(err, "delete needs one N");
 
   AppState app;
-  app.shell.HomeFolder = HomeFolder(options.home);
+  // list only reads: it leaves no folder and no file behind.
+  app.shell.HomeFolder = HomeFolder(options.home, options.action == "list" ? HomeUse::ReadOnly : HomeUse::ReadWrite);
   if (app.shell.HomeFolder.empty()) {
     err << "tide98: no home folder for " << kPortfolioFileName << " (use --home DIR)\n";
     return 1;
   }
   ConsoleUi ui(err);
-  LoadPortfolio(app, ui);
+  // A file that cannot be read is reported and left as it is.
+  if (!ReadPortfolio(app, ui)) return 1;
   int status = 0;
   if (options.action == "list") {
     ListPortfolio(app.shell, out);

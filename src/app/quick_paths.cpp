@@ -1,13 +1,14 @@
 // The Quick Path list and QwkPath.DAT.
 #include "app/quick_paths.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "app/file_list.h"
 #include "io/home_folder.h"
 #include "import/quick_path_file.h"
-#include "io/file_bytes.h"
+#include "io/owned_file.h"
 
 namespace tide {
 namespace {
@@ -25,19 +26,44 @@ void MakeCurrent(ShellState& shell, const std::string& entry) {
   shell.DataPath = QuickPathFolder(entry);
 }
 
+// Changes QwkPath.DAT under its lock, on the entries read again from the file;
+// the lists then show the file as it now stands. A file that cannot be read
+// or written is reported and left as it was.
+void UpdateQuickPaths(AppState& app, Ui& ui, const std::function<bool(std::vector<std::string>&)>& change) {
+  const std::string path = QuickPathFilePath(app);
+  WizardState& wizard = app.panels.wizard;
+  const OwnedFileUpdate update = UpdateOwnedFile(path, [&](const OwnedFileRead& current) -> std::optional<std::string> {
+    std::vector<std::string> entries = QuickPathFileEntries(current.bytes);
+    if (!change(entries)) return std::nullopt;
+    return QuickPathFileText(entries);
+  });
+  if (update.read) wizard.QuickPaths = QuickPathFileEntries(update.content);
+  wizard.QuickPathSelected = -1;
+  ShowQuickPathLists(app, ui);
+  if (update.ok) return;
+  ui.ShowMessage("The Quick Paths could not be saved in " + path + ".\n" + path + ": " + update.failure,
+                 kQuickPathSaveFailureTitle);
+  ui.SetCursor(Cursor::Default);
+}
+
 }  // namespace
 
 void ReadQuickPaths(AppState& app, Ui& ui) {
   const std::string path = QuickPathFilePath(app);
   WizardState& wizard = app.panels.wizard;
-  const std::optional<std::string> bytes = ReadFileBytes(path);
   // Only a file that is not there is created: one that exists but cannot be
   // read is left alone rather than emptied.
-  std::error_code error;
-  if (!bytes && !std::filesystem::exists(path, error)) WriteFileAtomically(path, "");
-  wizard.QuickPaths = bytes ? QuickPathFileEntries(*bytes) : std::vector<std::string>();
+  UpdateOwnedFile(path, [](const OwnedFileRead& current) -> std::optional<std::string> {
+    if (current.exists) return std::nullopt;
+    return std::string();
+  });
+  const OwnedFileRead read = ReadOwnedFile(path);
+  wizard.QuickPaths = read.readable ? QuickPathFileEntries(read.bytes) : std::vector<std::string>();
   wizard.QuickPathSelected = -1;
   ShowQuickPathLists(app, ui);
+  if (!read.readable)
+    ui.ShowMessage("The Quick Paths could not be read from " + path + ".\n" + path + ": " + read.failure,
+                   kQuickPathSaveFailureTitle);
   if (!wizard.QuickPaths.empty()) MakeCurrent(app.shell, wizard.QuickPaths.front());
 }
 
@@ -81,24 +107,30 @@ void SelectQuickPath(AppState& app, Ui& ui) { OpenQuickPathRow(app, ui, app.pane
 void DeleteQuickPath(AppState& app, Ui& ui) {
   WizardState& wizard = app.panels.wizard;
   if (!IsRow(wizard, wizard.QuickPathSelected)) return;
-  wizard.QuickPaths.erase(wizard.QuickPaths.begin() + wizard.QuickPathSelected);
-  wizard.QuickPathSelected = -1;
-  ShowQuickPathLists(app, ui);
-  SaveQuickPaths(app, ui);
+  const auto selected = static_cast<std::size_t>(wizard.QuickPathSelected);
+  const std::string shown = wizard.QuickPaths[selected];
+  // The row from its place when the file still has it there, else its first copy.
+  UpdateQuickPaths(app, ui, [&](std::vector<std::string>& entries) {
+    auto doomed = selected < entries.size() && entries[selected] == shown
+                      ? entries.begin() + static_cast<std::ptrdiff_t>(selected)
+                      : std::find(entries.begin(), entries.end(), shown);
+    if (doomed == entries.end()) return false;
+    entries.erase(doomed);
+    return true;
+  });
 }
 
 void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry) {
-  app.panels.wizard.QuickPaths.push_back(entry);
-  ShowQuickPathLists(app, ui);
-  SaveQuickPaths(app, ui);
-}
-
-bool SaveQuickPaths(const AppState& app, Ui& ui) {
-  const std::string path = QuickPathFilePath(app);
-  if (WriteFileAtomically(path, QuickPathFileText(app.panels.wizard.QuickPaths))) return true;
-  ui.ShowMessage("The Quick Paths could not be saved in " + path + ".", kQuickPathSaveFailureTitle);
-  ui.SetCursor(Cursor::Default);
-  return false;
+  // A line break would end the line early: the folder could never load back.
+  if (entry.find_first_of("\r\n") != std::string::npos) {
+    ui.ShowMessage("A folder whose name holds a line break cannot be kept as a Quick Path.",
+                   kQuickPathSaveFailureTitle);
+    return;
+  }
+  UpdateQuickPaths(app, ui, [&entry](std::vector<std::string>& entries) {
+    entries.push_back(entry);
+    return true;
+  });
 }
 
 }  // namespace tide

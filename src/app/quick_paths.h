@@ -33,15 +33,13 @@ void OpenQuickPathRow(AppState& app, Ui& ui, int row);
 // "Select": the selected row as a double-click would; nothing without one.
 void SelectQuickPath(AppState& app, Ui& ui);
 
-// "Delete": removes the selected row from all three lists and rewrites
-// QwkPath.DAT; nothing without a selected row.
+// "Delete": removes the selected row from QwkPath.DAT (read again under its
+// lock, since another program may have changed it) and shows the lists as
+// the file now stands; nothing without a selected row.
 void DeleteQuickPath(AppState& app, Ui& ui);
 
-// Appends an entry to the three lists and rewrites QwkPath.DAT (Finish).
+// Appends an entry to QwkPath.DAT in the same way (Finish). A folder the file
+// cannot hold (a line break in its name) is refused with a message.
 void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry);
-
-// Rewrites QwkPath.DAT from the hidden list, through a temporary file. A file
-// that cannot be written is reported and left as it was: false.
-bool SaveQuickPaths(const AppState& app, Ui& ui);
 
 }  // namespace tide

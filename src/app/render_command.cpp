@@ -15,8 +15,9 @@
 #include "app/window_layout.h"
 #include "charts/display_list_surface.h"
 #include "charts/redraw_charts.h"
-#include "io/file_bytes.h"
+#include "app/output_clash.h"
 #include "io/home_folder.h"
+#include "io/output_file.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -127,9 +128,8 @@ std::optional<std::string> ParseRenderArgs(const std::vector<std::string>& args,
 
 // The settings as the desktop starts with them: Setup.DAT of the home folder
 // over the defaults, the panes arranged by its Indicators lines.
-void LoadChartSettings(AppState& app, const std::string& homeOverride) {
-  app.shell.HomeFolder = HomeFolder(homeOverride);
-  if (!app.shell.HomeFolder.empty()) GetSetup(app);
+void LoadChartSettings(AppState& app, Ui& ui) {
+  if (!app.shell.HomeFolder.empty()) GetSetup(app, ui);
   Settings& s = app.settings;
   s.IndicatorPanes = IndicatorPanesFor(s.IndicatorSinewave == 1, s.IndicatorPhase == 1, s.IndicatorSpectrum == 1);
 }
@@ -156,8 +156,13 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
     }
   }
   AppState app;
+  app.shell.HomeFolder = HomeFolder(options.home, HomeUse::ReadOnly);
+  if (const std::optional<std::string> clash = OutputClash(options.outPath, options.sources, app.shell.HomeFolder)) {
+    err << "tide98: " << *clash << "; choose another output\n";
+    return 2;
+  }
   ConsoleUi ui(err);
-  LoadChartSettings(app, options.home);
+  LoadChartSettings(app, ui);
   const int status = LoadSources(app, ui, options, err);
 
   if (options.spacing) app.settings.BarSpacing = static_cast<std::int16_t>(*options.spacing);
@@ -185,8 +190,8 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
     RedrawCharts(app, ui, list.Panes());
     bytes = DisplayListText(list.ops);
   }
-  if (!WriteFileAtomically(options.outPath, bytes)) {
-    err << "tide98: cannot write " << options.outPath << '\n';
+  if (const WriteOutcome written = WriteOutputFile(options.outPath, bytes); !written.ok) {
+    err << "tide98: cannot write " << options.outPath << ": " << written.reason << '\n';
     return 1;
   }
   return ui.Failed() ? 1 : status;

@@ -5,7 +5,7 @@
 #include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "import/text_number.h"
-#include "io/file_bytes.h"
+#include "io/owned_file.h"
 
 namespace tide {
 namespace {
@@ -82,9 +82,16 @@ std::string SetupFileText(const std::array<std::int16_t, kSetupValueCount>& valu
   return text;
 }
 
-void GetSetup(AppState& app) {
-  const std::optional<std::string> bytes = ReadFileBytes(SetupFilePath(app));
-  if (bytes) ReadSetupText(*bytes, app.settings);
+bool GetSetup(AppState& app, Ui& ui) {
+  const std::string path = SetupFilePath(app);
+  const OwnedFileRead read = ReadOwnedFile(path);
+  if (read.readable) {
+    ReadSetupText(read.bytes, app.settings);
+    return true;
+  }
+  ui.ShowMessage("The settings could not be read from " + path + ".\n" + path + ": " + read.failure,
+                 kSetupSaveFailureTitle);
+  return false;
 }
 
 bool SaveSettings(AppState& app, Ui& ui) {
@@ -97,8 +104,13 @@ bool SaveSettings(AppState& app, Ui& ui) {
   const auto slots = SetupSlots(saved);
   for (std::size_t k = 0; k < values.size(); ++k) values[k] = *slots[k];
   const std::string path = SetupFilePath(app);
-  if (WriteFileAtomically(path, SetupFileText(values))) return true;
-  ui.ShowMessage("The settings could not be saved in " + path + ".", kSetupSaveFailureTitle);
+  // Every line is ours to write, but a file that cannot be read may be one
+  // the user cannot afford to lose: it is left alone.
+  const OwnedFileUpdate update =
+      UpdateOwnedFile(path, [&values](const OwnedFileRead&) -> std::optional<std::string> { return SetupFileText(values); });
+  if (update.ok) return true;
+  ui.ShowMessage("The settings could not be saved in " + path + ".\n" + path + ": " + update.failure,
+                 kSetupSaveFailureTitle);
   ui.SetCursor(Cursor::Default);
   return false;
 }

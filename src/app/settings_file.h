@@ -32,12 +32,14 @@ std::string SetupFileText(const std::array<std::int16_t, kSetupValueCount>& valu
 
 // GetSetup: reads Setup.DAT of the home folder into the settings. A missing or
 // unreadable file leaves the settings as they are (the defaults at start-up);
-// the file is created by the next save.
-void GetSetup(AppState& app);
+// a missing file is created by the next save. One that exists but cannot be
+// read is reported, naming the cause: false.
+bool GetSetup(AppState& app, Ui& ui);
 
 // SaveSettings: writes Setup.DAT, lines 1-3 from the Indicators check boxes,
-// lines 4-24 from the settings, through a temporary file. A file that cannot
-// be written is reported and left as it was: false.
+// lines 4-24 from the settings, under the file's lock and through a temporary
+// file. A file that cannot be read or written is reported, naming the cause,
+// and left as it was: false.
 bool SaveSettings(AppState& app, Ui& ui);
 
 }  // namespace tide

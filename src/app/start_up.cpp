@@ -30,7 +30,7 @@ void HideOverlays(Ui& ui) {
 void CreateMainWindow(AppState& app, Ui& ui) {
   ui.SetWindowTitle(kApplicationTitle);
   HideOverlays(ui);
-  GetSetup(app);
+  GetSetup(app, ui);
   SetControls(app, ui);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);

@@ -5,11 +5,15 @@
 
 #include "state/app_state.h"
 #include "app/console_ui.h"
+#include "app/output_clash.h"
 #include "io/home_folder.h"
 #include "state/printer.h"
 #include "app/settings_file.h"
+#include "import/reader_contract.h"
+#include "portfolio/portfolio_entry.h"
 #include "portfolio/portfolio_file.h"
 #include "portfolio/portfolio_summary.h"
+#include "portfolio/type_field.h"
 
 namespace tide {
 namespace {
@@ -34,6 +38,15 @@ class StreamPrinter final : public Printer {
   std::ostream& out_;
 };
 
+// What an output must not overwrite of an entry: its data file, or its master
+// directory's files (DIR:K).
+std::string EntrySource(const std::string& entry) {
+  ShellState shell;
+  if (!UnpackPortfolioEntry(shell, entry)) return "";
+  if (IsMasterFileType(shell.DataType)) return shell.DataPath + ":1";
+  return DataFilePath(shell, shell.SecurityName);
+}
+
 }  // namespace
 
 int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -52,7 +65,8 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
   }
   AppState app;
-  app.shell.HomeFolder = HomeFolder(homeOverride);
+  // The summary only reads: a missing home folder is an empty portfolio.
+  app.shell.HomeFolder = HomeFolder(homeOverride, HomeUse::ReadOnly);
   if (app.shell.HomeFolder.empty()) {
     err << "tide98: no home folder for " << kPortfolioFileName << " (use --home DIR)\n";
     return 1;
@@ -62,14 +76,22 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     return 1;
   }
   ConsoleUi ui(err);
+  if (!ReadPortfolio(app, ui)) return 1;
+  if (!pdf.empty()) {
+    std::vector<std::string> sources;
+    for (const std::string& entry : app.shell.PortfolioRecords) sources.push_back(EntrySource(entry));
+    if (const std::optional<std::string> clash = OutputClash(pdf, sources, app.shell.HomeFolder)) {
+      err << "tide98: " << *clash << "; choose another output\n";
+      return 2;
+    }
+  }
   // Fast Load and the rest come from Setup.DAT, as at the desktop's start-up.
-  GetSetup(app);
-  LoadPortfolio(app, ui);
+  GetSetup(app, ui);
   if (pdf.empty()) {
     StreamPrinter printer(out);
     PrintPortfolioSummary(app, ui, printer);
   } else if (!platform.printToPdf(pdf, [&](Printer& printer) { PrintPortfolioSummary(app, ui, printer); })) {
-    err << "tide98: " << pdf << ": the PDF file could not be written\n";
+    // The summary has said why.
     return 1;
   }
   return ui.Failed() ? 1 : 0;

@@ -2,6 +2,7 @@
 // lines that are never data, then date, open, high, low and close per line.
 #include "import/ascii_reader.h"
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -97,6 +98,12 @@ bool ParseBarLine(std::string_view line, AnalysisStore& s, int i) {
   return true;
 }
 
+// A number beyond what a Single holds (1e308) is no price.
+bool IsFiniteBar(const AnalysisStore& s, int i) {
+  return std::isfinite(s.BarDate[i]) && std::isfinite(s.BarOpen[i]) && std::isfinite(s.BarHigh[i]) &&
+         std::isfinite(s.BarLow[i]) && std::isfinite(s.BarClose[i]);
+}
+
 // The number of non-empty lines before the first empty one or the end.
 int CountLines(std::string_view bytes) {
   TextLines lines(bytes);
@@ -106,23 +113,31 @@ int CountLines(std::string_view bytes) {
   return count;
 }
 
-bool LoadAsciiBars(std::string_view bytes, AppState& app) {
+// What stops a load, and the line or the line count it concerns.
+struct AsciiProblem {
+  enum Kind { NoBars, TooManyLines, TooFewFields, NotFinite } kind;
+  int number = 0;
+};
+
+std::optional<AsciiProblem> LoadAsciiBars(std::string_view bytes, AppState& app) {
   AnalysisStore& s = app.store;
-  s.LastBar = SaturateToInteger(CountLines(bytes));
+  const int count = CountLines(bytes);
+  s.LastBar = SaturateToInteger(count);
+  // More data lines than the store holds: refused before anything lands past it.
+  if (count > kMaxBar) return AsciiProblem{AsciiProblem::TooManyLines, count};
+  if (count < kFirstTextBar) return AsciiProblem{AsciiProblem::NoBars};
   TextLines lines(bytes);
   std::string_view line;
-  for (int skipped = 1; skipped <= 4; ++skipped)
-    if (!lines.Next(line)) return false;
+  for (int skipped = 1; skipped < kFirstTextBar; ++skipped) lines.Next(line);
   ApplyFastLoad(s, app.settings, kFirstTextBar);
-  for (int skipped = kFirstTextBar; skipped < s.FirstBar; ++skipped)
-    if (!lines.Next(line)) return false;
+  for (int skipped = kFirstTextBar; skipped < s.FirstBar; ++skipped) lines.Next(line);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
-    // More data lines than the store holds: refused before anything lands past it.
-    if (i > kMaxBar) return false;
-    if (!lines.Next(line) || !ParseBarLine(line, s, i)) return false;
+    lines.Next(line);
+    if (!ParseBarLine(line, s, i)) return AsciiProblem{AsciiProblem::TooFewFields, i};
+    if (!IsFiniteBar(s, i)) return AsciiProblem{AsciiProblem::NotFinite, i};
   }
   FinishTextLoad(s);
-  return true;
+  return std::nullopt;
 }
 
 // Lines far longer than any price line: a file whose lines up to the last one
@@ -157,20 +172,55 @@ class CountedLinesEnd {
   bool afterCr_ = false;
 };
 
-}  // namespace
-
-void ReadAsciiFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(path, kMostAsciiBytes, CountedLinesEnd());
-  if (!head || head->cut) return ReadAsciiBytes(app, ui, std::nullopt);
-  ReadAsciiBytes(app, ui, head->bytes);
-}
-
-void ReadAsciiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  if (bytes && LoadAsciiBars(*bytes, app)) return;
-  ui.ShowMessage(kAsciiWarningText, kAsciiWarningTitle);
+// The warning with the file and the cause on its second line; SecurityName is cleared.
+ReadOutcome Refuse(AppState& app, Ui& ui, const std::string& causeLine, std::string cause) {
+  ui.ShowMessage(std::string(kAsciiWarningText) + "\n" + causeLine, kAsciiWarningTitle);
   app.shell.SecurityName.clear();
   ui.SetCursor(Cursor::Arrow);
+  return NotRead(std::move(cause));
+}
+
+ReadOutcome Refuse(AppState& app, Ui& ui, const std::string& path, const AsciiProblem& problem) {
+  const std::string line = "line " + std::to_string(problem.number);
+  switch (problem.kind) {
+    case AsciiProblem::NoBars: return Refuse(app, ui, NoBarsText(path), kNoBarsCause);
+    case AsciiProblem::TooManyLines: {
+      // The count stops at the last line read: beyond it the file has at least so many.
+      const std::string lines = (problem.number >= kLastReadBar ? "at least " : "") + std::to_string(problem.number) +
+                                " lines; at most " + std::to_string(kMaxBar) + " can be read";
+      return Refuse(app, ui, path + " has " + lines + ".", "the file has " + lines);
+    }
+    case AsciiProblem::TooFewFields: {
+      const std::string cause = line + " has fewer than 5 fields";
+      return Refuse(app, ui, CauseLine(path, cause), cause);
+    }
+    case AsciiProblem::NotFinite: {
+      const std::string cause = line + " holds a number that is not finite";
+      return Refuse(app, ui, CauseLine(path, cause), cause);
+    }
+  }
+  return NotRead("");
+}
+
+}  // namespace
+
+ReadOutcome ReadAsciiFile(AppState& app, Ui& ui) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(path, kMostAsciiBytes, CountedLinesEnd(), &failure);
+  if (!head) return Refuse(app, ui, CauseLine(path, failure), failure);
+  if (head->cut) {
+    const std::string cause = "its lines are far longer than price lines";
+    return Refuse(app, ui, CauseLine(path, cause), cause);
+  }
+  return ReadAsciiBytes(app, ui, head->bytes);
+}
+
+ReadOutcome ReadAsciiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  if (!bytes) return Refuse(app, ui, CauseLine(path, "cannot be read"), "cannot be read");
+  if (const std::optional<AsciiProblem> problem = LoadAsciiBars(*bytes, app)) return Refuse(app, ui, path, *problem);
+  return {};
 }
 
 }  // namespace tide

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "io/case_insensitive_path.h"
+#include "import/data_file_problem.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"
@@ -23,8 +24,6 @@ constexpr int kFirstComputracBar = 2;
 constexpr int kHeaderLength = 20;
 constexpr std::size_t kLastRecordOffset = 2;
 constexpr int kLongestRecordLength = 28;
-
-enum class ReadStatus { Ok, CannotRead, BadRecordLength };
 
 Single Field(std::string_view record, int index) { return MbfToSingle(record.data() + 4 * index); }
 
@@ -47,23 +46,44 @@ void StoreBar(std::string_view record, int length, AnalysisStore& s, int i) {
   if (length == 28) SubstituteOpen(s, i);
 }
 
-ReadStatus LoadComputracBars(std::string_view file, AppState& app) {
+DataFileResult LoadComputracBars(std::string_view file, AppState& app) {
   AnalysisStore& s = app.store;
   const std::optional<std::string_view> header = RecordAt(file, 1, kHeaderLength);
-  if (!header) return ReadStatus::CannotRead;
-  s.LastBar = Int16At(*header, kLastRecordOffset);
+  if (!header) return {DataFileProblem::NoBars};
+  const long claimed = Int16At(*header, kLastRecordOffset);
+  const int length = app.shell.RecordLength;
+  if (length != 20 && length != 24 && length != 28) return {DataFileProblem::BadRecordLength, length};
+  if (claimed < kFirstComputracBar) return {DataFileProblem::NoBars};
+  // The header may name records the file does not hold: the bars end at the last whole one.
+  const RecordSpan span = SpanOfRecords(claimed, static_cast<long>(file.size() / static_cast<std::size_t>(length)), false);
+  if (span.lastBar < kFirstComputracBar) return {DataFileProblem::NoBars};
+  s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstComputracBar);
-  const int length = app.shell.RecordLength;
-  if (length != 20 && length != 24 && length != 28) return ReadStatus::BadRecordLength;
-  for (int i = s.FirstBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return ReadStatus::CannotRead;
-    const std::optional<std::string_view> record = RecordAt(file, i, length);
-    if (!record) return ReadStatus::CannotRead;
-    StoreBar(*record, length, s, i);
-  }
+  for (int i = s.FirstBar; i <= s.LastBar; ++i) StoreBar(*RecordAt(file, i, length), length, s, i);
   RescaleSmallPrices(s, s.FirstBar);
-  return ReadStatus::Ok;
+  DataFileResult result = span.cut;
+  result.barsLoaded = LoadedBarCount(s);
+  return result;
+}
+
+// A file that cannot be read is one the directory does not offer: the
+// warning of a missing file, with the cause on its second line. A record
+// length no daily file has is the invalid format's warning.
+ReadOutcome ReportComputracProblem(AppState& app, Ui& ui, const DataFileResult& result) {
+  if (result.problem == DataFileProblem::None) return {};
+  const std::string path = DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber));
+  const std::string line = DataFileProblemLine(kComputracFileKind, result, path);
+  if (result.problem == DataFileProblem::BadRecordLength) {
+    ui.Beep();
+    ui.ShowMessage(std::string(kInvalidDailyFormatText) + "\n" + line, kValidFileWarningTitle);
+  } else if (result.problem == DataFileProblem::CannotOpen) {
+    ui.ShowMessage(ComputracMissingText(app.shell) + "\n" + line, kDataPathWarningTitle);
+  } else {
+    ui.ShowMessage(line, kDataPathWarningTitle);
+  }
+  ui.SetCursor(Cursor::Arrow);
+  return DataFileOutcome(kComputracFileKind, result);
 }
 
 }  // namespace
@@ -76,23 +96,17 @@ std::string ComputracMissingText(const ShellState& shell) {
          " in the selected directory.";
 }
 
-void ReadComputracFile(AppState& app, Ui& ui) {
+ReadOutcome ReadComputracFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber)));
   // Records of the longest readable length, the header record among them.
-  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kLongestRecordLength));
-  ReadComputracBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kLongestRecordLength), {}, &failure);
+  if (!head) return ReportComputracProblem(app, ui, CannotOpen(failure));
+  return ReadComputracBytes(app, ui, head->bytes);
 }
 
-void ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const ReadStatus status = bytes ? LoadComputracBars(*bytes, app) : ReadStatus::CannotRead;
-  if (status == ReadStatus::Ok) return;
-  if (status == ReadStatus::BadRecordLength) {
-    ui.Beep();
-    ui.ShowMessage(kInvalidDailyFormatText, kValidFileWarningTitle);
-  } else {
-    ui.ShowMessage(ComputracMissingText(app.shell), kDataPathWarningTitle);
-  }
-  ui.SetCursor(Cursor::Arrow);
+ReadOutcome ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  return ReportComputracProblem(app, ui, bytes ? LoadComputracBars(*bytes, app) : CannotOpen("cannot be read"));
 }
 
 }  // namespace tide

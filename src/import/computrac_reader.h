@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -21,14 +22,15 @@ std::string ComputracMissingText(const ShellState& shell);
 
 // Loads F<DataFileNumber>.DAT in DataPath (whatever the case of the name on
 // disk) into bars 2..LastBar, LastBar from the header. A record length other
-// than 20, 24 or 28 beeps and shows the Valid File Warning with the header's
-// bounds set and no bar changed; a file that cannot be read, a record the file
-// does not hold whole, or a bar beyond the store's 5000 ends in the Data Path
-// Warning with the bars read so far kept and no rescale.
-void ReadComputracFile(AppState& app, Ui& ui);
+// than 20, 24 or 28 beeps and shows the Valid File Warning: not read. A file
+// that cannot be read, or whose header names no record, shows the Data Path
+// Warning: not read. A header that names more records than the file holds
+// whole, or a bar beyond the store's 5000, loads the bars up to there and
+// reports it in the Data Path Warning.
+ReadOutcome ReadComputracFile(AppState& app, Ui& ui);
 
 // ReadComputracFile once the file is read: its bytes, or nothing when it could not be
 // read. The bytes are those of F<DataFileNumber>.DAT.
-void ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

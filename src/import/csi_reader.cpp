@@ -10,6 +10,7 @@
 #include "engine/rounding.h"
 #include "io/case_insensitive_path.h"
 #include "import/csi_price_format.h"
+#include "import/data_file_problem.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"
@@ -31,18 +32,15 @@ using HighBits = std::array<std::uint8_t, kSlots>;
 std::array<Single*, 4> PriceSeries(AnalysisStore& s) { return {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose}; }
 
 // Step 3: the date and the four prices as signed 16-bit numbers, the high-bits
-// byte kept aside. False for a bar beyond the store or a record not all there.
-bool LoadRawBars(std::string_view file, AnalysisStore& s, HighBits& highBits) {
+// byte kept aside. The file holds every record up to LastBar whole.
+void LoadRawBars(std::string_view file, AnalysisStore& s, HighBits& highBits) {
   const std::array<Single*, 4> series = PriceSeries(s);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return false;
-    const std::optional<std::string_view> record = RecordAt(file, i, kCsiRecordLength);
-    if (!record) return false;
-    s.BarDate[i] = MbfToSingle(record->data() + kDateOffset);
-    for (std::size_t p = 0; p < 4; ++p) series[p][i] = Int16At(*record, kPriceOffsets[p]);
-    highBits[static_cast<std::size_t>(i)] = ByteAt(*record, kHighBitsOffset);
+    const std::string_view record = *RecordAt(file, i, kCsiRecordLength);
+    s.BarDate[i] = MbfToSingle(record.data() + kDateOffset);
+    for (std::size_t p = 0; p < 4; ++p) series[p][i] = Int16At(record, kPriceOffsets[p]);
+    highBits[static_cast<std::size_t>(i)] = ByteAt(record, kHighBitsOffset);
   }
-  return true;
 }
 
 // Step 4, over bars 1..LastBar in order: a negative field is unsigned, a 0
@@ -73,20 +71,39 @@ void ApplyPriceFormat(AnalysisStore& s, double priceCode) {
     for (Single* prices : series) prices[i] = static_cast<Single>(CsiPrice(prices[i], priceCode));
 }
 
-bool LoadCsiBars(std::string_view file, AppState& app) {
+DataFileResult LoadCsiBars(std::string_view file, AppState& app) {
   AnalysisStore& s = app.store;
   const std::optional<std::string_view> header = RecordAt(file, 1, kCsiRecordLength);
-  if (!header) return false;
-  s.LastBar = SaturateToInteger(CInt(MbfToSingle(header->data() + kLastRecordOffset)));
+  if (!header) return {DataFileProblem::NoBars};
+  const long claimed = SaturateToInteger(CInt(MbfToSingle(header->data() + kLastRecordOffset)));
+  // The header may name records the file does not hold: the bars end at the
+  // last whole one, and every bar loaded gets the whole treatment below.
+  const RecordSpan span = SpanOfRecords(claimed, static_cast<long>(file.size() / kCsiRecordLength), false);
+  if (span.lastBar < kFirstCsiBar) return {DataFileProblem::NoBars};
+  s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstCsiBar);
   // Bars that no record of this file reaches add no high bits.
   HighBits highBits{};
-  if (!LoadRawBars(file, s, highBits)) return false;
+  LoadRawBars(file, s, highBits);
   CorrectRawBars(s, highBits);
   ApplyPriceFormat(s, app.shell.CsiPriceCode);
   RescaleSmallPrices(s, s.FirstBar);
-  return true;
+  DataFileResult result = span.cut;
+  result.barsLoaded = LoadedBarCount(s);
+  return result;
+}
+
+// A file that cannot be read is one the directory does not offer: the
+// warning of a missing file, with the cause on its second line.
+ReadOutcome ReportCsiProblem(AppState& app, Ui& ui, const DataFileResult& result) {
+  if (result.problem == DataFileProblem::None) return {};
+  const std::string path = DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber));
+  const std::string line = DataFileProblemLine(kCsiFileKind, result, path);
+  ui.ShowMessage(result.problem == DataFileProblem::CannotOpen ? CsiMissingText(app.shell) + "\n" + line : line,
+                 kCsiWarningTitle);
+  ui.SetCursor(Cursor::Arrow);
+  return DataFileOutcome(kCsiFileKind, result);
 }
 
 }  // namespace
@@ -101,16 +118,16 @@ std::string CsiMissingText(const ShellState& shell) {
   return "Could not find " + shell.DataPath + "/" + CsiFileName(shell.DataFileNumber) + " in the selected directory.";
 }
 
-void ReadCsiFile(AppState& app, Ui& ui) {
+ReadOutcome ReadCsiFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber)));
-  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kCsiRecordLength));
-  ReadCsiBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kCsiRecordLength), {}, &failure);
+  if (!head) return ReportCsiProblem(app, ui, CannotOpen(failure));
+  return ReadCsiBytes(app, ui, head->bytes);
 }
 
-void ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  if (bytes && LoadCsiBars(*bytes, app)) return;
-  ui.ShowMessage(CsiMissingText(app.shell), kCsiWarningTitle);
-  ui.SetCursor(Cursor::Arrow);
+ReadOutcome ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  return ReportCsiProblem(app, ui, bytes ? LoadCsiBars(*bytes, app) : CannotOpen("cannot be read"));
 }
 
 }  // namespace tide

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -22,12 +23,14 @@ std::string CsiMissingText(const ShellState& shell);
 // bars 2..LastBar, LastBar the header's record number rounded. Prices are
 // 16-bit fields made unsigned, a 0 carried over from the bar before, two more
 // bits from the bar's high-bits byte, then scaled by CsiPriceCode. A file that
-// cannot be read, a record the file does not hold whole, or a bar beyond the
-// store's 5000 ends in the File Warning with the bars read so far kept.
-void ReadCsiFile(AppState& app, Ui& ui);
+// cannot be read, or whose header names no record, shows the File Warning:
+// not read. A header that names more records than the file holds whole, or a
+// bar beyond the store's 5000, loads the bars up to there, each with the whole
+// treatment, and reports it in the File Warning.
+ReadOutcome ReadCsiFile(AppState& app, Ui& ui);
 
 // ReadCsiFile once the file is read: its bytes, or nothing when it could not be
 // read. The bytes are those of F<nnn>.DTA.
-void ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

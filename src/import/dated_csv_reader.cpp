@@ -262,17 +262,19 @@ std::string StatusNoteText(const LoadResult& result, const std::string& path) {
   return note;
 }
 
-void ReportLoad(AppState& app, Ui& ui, const LoadResult& result, const std::string& path) {
+ReadOutcome ReportLoad(AppState& app, Ui& ui, const LoadResult& result, const std::string& path) {
   app.shell.StatusNote = StatusNoteText(result, path);
-  if (result.problem == Problem::None) return;
-  ui.ShowMessage(ProblemText(result, path), kDatedCsvWarningTitle);
+  if (result.problem == Problem::None) return {};
+  const std::string text = ProblemText(result, path);
+  ui.ShowMessage(text, kDatedCsvWarningTitle);
   app.shell.SecurityName.clear();
   ui.SetCursor(Cursor::Arrow);
+  return NotRead(text);
 }
 
 }  // namespace
 
-void ReadDatedCsvFile(AppState& app, Ui& ui) {
+ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostDatedCsvBytes);
   if (head && head->cut) {
@@ -280,10 +282,10 @@ void ReadDatedCsvFile(AppState& app, Ui& ui) {
     result.problem = Problem::TooLarge;
     return ReportLoad(app, ui, result, path);
   }
-  ReadDatedCsvBytes(app, ui, HeadBytes(head));
+  return ReadDatedCsvBytes(app, ui, HeadBytes(head));
 }
 
-void ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
   LoadResult result;
   if (bytes) {
@@ -291,7 +293,7 @@ void ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> by
   } else {
     result.problem = Problem::CannotOpen;
   }
-  ReportLoad(app, ui, result, path);
+  return ReportLoad(app, ui, result, path);
 }
 
 }  // namespace tide

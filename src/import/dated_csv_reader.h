@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/analysis_store.h"
+#include "import/read_outcome.h"
 #include "import/text_bars.h"
 #include "state/app_state.h"
 
@@ -25,13 +26,13 @@ constexpr int kMostDatedCsvBars = kMaxBar - kFirstTextBar + 1;
 // or with skipped rows, leaves a note in StatusNote. A file it cannot read ends
 // in the Dated CSV File Warning naming the file (and the line), a cleared
 // SecurityName and the arrow pointer; the rows before a bad line are loaded.
-void ReadDatedCsvFile(AppState& app, Ui& ui);
+ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui);
 
 // A larger file is refused unread: daily bars never fill it.
 constexpr std::size_t kMostDatedCsvBytes = std::size_t{64} << 20;
 
 // ReadDatedCsvFile once the file is read: its bytes, or nothing when it could
 // not be read.
-void ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -2,6 +2,9 @@
 // high, low and close as 32-bit floats, then 8 bytes the program does not read.
 #include "import/ensign_reader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,41 +22,54 @@ namespace {
 constexpr int kEnsignRecordLength = 28;
 constexpr int kFirstEnsignBar = 1;
 
+
 DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
   AnalysisStore& s = app.store;
-  s.FirstBar = kFirstEnsignBar;
-  // The record count is rounded, not truncated: a last record of 14 bytes or
-  // more counts as a bar (and is then found cut short below).
-  s.LastBar = SaturateToInteger(CInt(static_cast<double>(bytes.size()) / kEnsignRecordLength));
-  SetViewBounds(s);
-  for (int i = kFirstEnsignBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
-    // A record the file cannot fill whole is never read as zeros.
-    const std::optional<std::string_view> record = RecordAt(bytes, i, kEnsignRecordLength);
-    if (!record) return {DataFileProblem::TruncatedRecord};
-    s.BarDate[i] = static_cast<Single>(SignedLongAt(*record, 0));
-    s.BarOpen[i] = SingleAt(*record, 4);
-    s.BarHigh[i] = SingleAt(*record, 8);
-    s.BarLow[i] = SingleAt(*record, 12);
-    s.BarClose[i] = SingleAt(*record, 16);
+  const long whole = static_cast<long>(bytes.size() / kEnsignRecordLength);
+  if (whole == 0) return {DataFileProblem::NoBars};
+  // The last record counts only when whole: a piece of one is never read as zeros.
+  RecordSpan span = SpanOfRecords(whole, whole, bytes.size() % kEnsignRecordLength != 0);
+  for (long i = kFirstEnsignBar; i <= span.lastBar; ++i) {
+    const std::string_view record = *RecordAt(bytes, i, kEnsignRecordLength);
+    const Single prices[] = {SingleAt(record, 4), SingleAt(record, 8), SingleAt(record, 12), SingleAt(record, 16)};
+    // A NaN or an infinity is no price: the bars end before it, and it never
+    // reaches the store.
+    if (!std::all_of(std::begin(prices), std::end(prices), [](Single p) { return std::isfinite(p); })) {
+      span.cut = {DataFileProblem::NotFinite, i};
+      span.lastBar = i - 1;
+      break;
+    }
+    const int bar = static_cast<int>(i);
+    s.BarDate[bar] = static_cast<Single>(SignedLongAt(record, 0));
+    s.BarOpen[bar] = prices[0];
+    s.BarHigh[bar] = prices[1];
+    s.BarLow[bar] = prices[2];
+    s.BarClose[bar] = prices[3];
   }
+  s.FirstBar = kFirstEnsignBar;
+  s.LastBar = static_cast<Integer>(span.lastBar);
+  SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstEnsignBar);
   RescaleSmallPrices(s, s.FirstBar);
-  return {};
+  span.cut.barsLoaded = LoadedBarCount(s);
+  return span.cut;
 }
 
 }  // namespace
 
-void ReadEnsignFile(AppState& app, Ui& ui) {
+ReadOutcome ReadEnsignFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kEnsignRecordLength));
-  ReadEnsignBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head =
+      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kEnsignRecordLength), {}, &failure);
+  if (!head) return ReportDataFileProblem(ui, kEnsignFileKind, CannotOpen(failure), path);
+  return ReadEnsignBytes(app, ui, head->bytes);
 }
 
-void ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+ReadOutcome ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadEnsignBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
-  ReportDataFileProblem(ui, kEnsignFileKind, result, path);
+  const DataFileResult result = bytes ? LoadEnsignBars(*bytes, app) : CannotOpen("cannot be read");
+  return ReportDataFileProblem(ui, kEnsignFileKind, result, path);
 }
 
 }  // namespace tide

@@ -4,19 +4,21 @@
 #include <optional>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
 
 // Loads the file SecurityName in DataPath: 28-byte records without a header,
 // record i is bar i, FirstBar 1. The whole file is read and Fast Load only
-// moves FirstBar. A file that cannot be opened, a last record cut short or a
-// record beyond bar 5000 ends in the "Ensign File Warning" and the arrow
-// pointer; the bars read so far stay.
-void ReadEnsignFile(AppState& app, Ui& ui);
+// moves FirstBar. The bars end at the last whole record, before a record with
+// a price that is not finite, and at bar 5000; a file cut short in any of
+// these ways is loaded to there and reported in the "Ensign File Warning",
+// and one that cannot be opened or holds no bar is not read.
+ReadOutcome ReadEnsignFile(AppState& app, Ui& ui);
 
 // ReadEnsignFile once the file is read: its bytes, or nothing when it could not be
 // read.
-void ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -23,27 +23,27 @@ constexpr int kFirstFutureSourceBar = kHeaderRecords + 1;
 Single Hundredths(std::uint16_t raw) { return static_cast<Single>(raw * 0.01); }
 
 DataFileResult LoadFutureSourceBars(std::string_view bytes, AppState& app) {
-  // The header itself is not read, but a file that ends inside it is no
-  // FutureSource file at all.
-  if (bytes.size() < std::size_t{kHeaderRecords * kFutureSourceRecordLength}) return {DataFileProblem::ShortHeader};
+  // The last complete record; a file that ends inside its header holds no bar.
+  const long whole = static_cast<long>(bytes.size() / kFutureSourceRecordLength);
+  if (whole < kFirstFutureSourceBar) return {DataFileProblem::NoBars};
+  const RecordSpan span = SpanOfRecords(whole, whole, bytes.size() % kFutureSourceRecordLength != 0);
   AnalysisStore& s = app.store;
-  // The last complete record: a partial record at the end is not a bar.
-  s.LastBar = SaturateToInteger(static_cast<long long>(bytes.size() / kFutureSourceRecordLength));
+  s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstFutureSourceBar);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
-    const std::optional<std::string_view> record = RecordAt(bytes, i, kFutureSourceRecordLength);
-    if (!record) return {DataFileProblem::TruncatedRecord};  // LastBar counts whole records only
-    s.BarDate[i] = static_cast<Single>(FutureSourceDate(UnsignedShortAt(*record, 0)));
-    s.BarOpen[i] = Hundredths(UnsignedShortAt(*record, 2));
-    s.BarHigh[i] = Hundredths(UnsignedShortAt(*record, 4));
-    s.BarLow[i] = Hundredths(UnsignedShortAt(*record, 6));
-    s.BarClose[i] = Hundredths(UnsignedShortAt(*record, 8));
+    const std::string_view record = *RecordAt(bytes, i, kFutureSourceRecordLength);
+    s.BarDate[i] = static_cast<Single>(FutureSourceDate(UnsignedShortAt(record, 0)));
+    s.BarOpen[i] = Hundredths(UnsignedShortAt(record, 2));
+    s.BarHigh[i] = Hundredths(UnsignedShortAt(record, 4));
+    s.BarLow[i] = Hundredths(UnsignedShortAt(record, 6));
+    s.BarClose[i] = Hundredths(UnsignedShortAt(record, 8));
     SubstituteOpen(s, i);
   }
   RescaleSmallPrices(s, s.FirstBar);
-  return {};
+  DataFileResult result = span.cut;
+  result.barsLoaded = LoadedBarCount(s);
+  return result;
 }
 
 }  // namespace
@@ -68,16 +68,19 @@ double FutureSourceDate(std::uint16_t dayNumber) {
   return year * 10000.0 + (month + 1) * 100.0 + day;
 }
 
-void ReadFutureSourceFile(AppState& app, Ui& ui) {
+ReadOutcome ReadFutureSourceFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kFutureSourceRecordLength));
-  ReadFutureSourceBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head =
+      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kFutureSourceRecordLength), {}, &failure);
+  if (!head) return ReportDataFileProblem(ui, kFutureSourceFileKind, CannotOpen(failure), path);
+  return ReadFutureSourceBytes(app, ui, head->bytes);
 }
 
-void ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+ReadOutcome ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadFutureSourceBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
-  ReportDataFileProblem(ui, kFutureSourceFileKind, result, path);
+  const DataFileResult result = bytes ? LoadFutureSourceBars(*bytes, app) : CannotOpen("cannot be read");
+  return ReportDataFileProblem(ui, kFutureSourceFileKind, result, path);
 }
 
 }  // namespace tide

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -16,12 +17,14 @@ double FutureSourceDate(std::uint16_t dayNumber);
 // Loads the file SecurityName in DataPath: 10-byte records, the first 15 a
 // header, record i from 16 on is bar i; LastBar is the last complete record.
 // Prices are hundredths; an open of 0 becomes (high + low) / 2. A file that
-// cannot be opened, ends inside its header, or would need a bar above 5000
-// ends in the "FutureSource File Warning" and the arrow pointer.
-void ReadFutureSourceFile(AppState& app, Ui& ui);
+// ends in a piece of a record, or would need a bar above 5000, is loaded to
+// its last whole record (or bar 5000) and reported in the "FutureSource File
+// Warning"; one that cannot be opened or holds no record past its header is
+// not read.
+ReadOutcome ReadFutureSourceFile(AppState& app, Ui& ui);
 
 // ReadFutureSourceFile once the file is read: its bytes, or nothing when it could not be
 // read.
-void ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

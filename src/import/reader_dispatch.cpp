@@ -1,6 +1,8 @@
 // The table of reader tests.
 #include "import/reader_dispatch.h"
 
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "import/ascii_reader.h"
@@ -16,7 +18,7 @@
 namespace tide {
 namespace {
 
-using Reader = void (*)(AppState&, Ui&);
+using Reader = ReadOutcome (*)(AppState&, Ui&);
 
 // Before the CSI reader: file number from the last 3 characters, price code
 // from characters 4 to 6.
@@ -36,7 +38,7 @@ struct ReaderTest {
   std::string_view prefix;  // compared with the first prefix.size() characters
   std::string_view alternative;  // a second prefix of the same length, or empty
   bool fileList;             // a test the file list performs (else the master list)
-  Reader reader;             // none yet for a type whose reader is not built
+  Reader reader;
   void (*unpack)(ShellState&);
 };
 
@@ -58,18 +60,39 @@ bool Matches(const ReaderTest& test, std::string_view dataType) {
 
 }  // namespace
 
-void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
+ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
   // A note belongs to the load that left it.
   app.shell.StatusNote.clear();
+  std::optional<ReadOutcome> outcome;
   for (const ReaderTest& test : kReaderTests) {
     const bool performed = tests == ReaderTests::All || (tests == ReaderTests::FileList) == test.fileList;
     if (!performed || !Matches(test, app.shell.DataType)) continue;
     if (unpackNumbers && test.unpack != nullptr) test.unpack(app.shell);
-    if (test.reader != nullptr) test.reader(app, ui);
+    outcome = test.reader(app, ui);
   }
   // The window's status line shows the note of each load, or nothing.
   ui.SetCaption(Control::StatusLine, app.shell.StatusNote);
   ClampBarBounds(app.store);
+  if (!outcome) {
+    const std::string cause = "no reader reads the data type \"" + app.shell.DataType + "\"";
+    ui.ShowMessage(CauseLine(app.shell.SecurityName, cause), "Data Type Warning");
+    return NotRead(cause);
+  }
+  // A read that claims bars must have left some: nothing else is ever shown.
+  if (outcome->read && LoadedBarCount(app.store) == 0) return NotRead(kNoBarsCause);
+  return *outcome;
+}
+
+ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers,
+                         const SecurityLocation& before) {
+  // Readers write the store as they go; a failed read gives it back whole.
+  const auto kept = std::make_unique<AnalysisStore>(app.store);
+  const ReadOutcome outcome = CallMatchingReaders(app, ui, tests, unpackNumbers);
+  if (!outcome.read) {
+    app.store = *kept;
+    Locate(app.shell, before);
+  }
+  return outcome;
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 // Which reader loads the current security: prefix tests on DataType.
 #pragma once
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -14,7 +15,15 @@ enum class ReaderTests { FileList, MasterList, All };
 // entry), the numbers packed in DataType are unpacked before the CSI and the
 // CompuTrac/MetaStock readers. Clears StatusNote first, for the reader to
 // leave its note in, and shows the note in the status line (Control::StatusLine).
-// Ends by bringing the bar bounds inside the store.
-void CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers);
+// Ends by bringing the bar bounds inside the store. What the read came to: not
+// read when no test matched or the reader read no bar.
+ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers);
+
+// CallMatchingReaders for a security that is to be shown: when no bar of it
+// could be read, the store and the shell's security go back to what they were
+// before (the store as it was, the location `before`), so that nothing shows
+// bars or a name that were not read.
+ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers,
+                         const SecurityLocation& before);
 
 }  // namespace tide

@@ -28,26 +28,28 @@ double EarlyTechToolsDate(int day) {
 }
 
 DataFileResult LoadTechToolsBars(std::string_view bytes, AppState& app) {
-  if (bytes.size() < std::size_t{kTechToolsRecordLength}) return {DataFileProblem::ShortHeader};
+  // The last complete record; a file that ends inside its header holds no bar.
+  const long whole = static_cast<long>(bytes.size() / kTechToolsRecordLength);
+  if (whole < kFirstTechToolsBar) return {DataFileProblem::NoBars};
   const int code = Int16At(bytes, 0);
   // A code outside the table gives no prices at all: refused before anything changes.
   if (!TechToolsPrice(0, code)) return {DataFileProblem::UnknownPriceCode, code};
+  const RecordSpan span = SpanOfRecords(whole, whole, bytes.size() % kTechToolsRecordLength != 0);
   AnalysisStore& s = app.store;
-  // The last complete record: a partial record at the end is not a bar.
-  s.LastBar = SaturateToInteger(static_cast<long long>(bytes.size() / kTechToolsRecordLength));
+  s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstTechToolsBar);
   Single* const prices[] = {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose};
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
-    const std::optional<std::string_view> record = RecordAt(bytes, i, kTechToolsRecordLength);
-    if (!record) return {DataFileProblem::TruncatedRecord};  // LastBar counts whole records only
-    s.BarDate[i] = static_cast<Single>(TechToolsDate(UnsignedShortAt(*record, 0)));
+    const std::string_view record = *RecordAt(bytes, i, kTechToolsRecordLength);
+    s.BarDate[i] = static_cast<Single>(TechToolsDate(UnsignedShortAt(record, 0)));
     for (std::size_t field = 0; field < 4; ++field)
-      prices[field][i] = static_cast<Single>(TechToolsPrice(UnsignedShortAt(*record, 2 + 2 * field), code).value_or(0));
+      prices[field][i] = static_cast<Single>(TechToolsPrice(UnsignedShortAt(record, 2 + 2 * field), code).value_or(0));
   }
   RescaleSmallPrices(s, s.FirstBar);
-  return {};
+  DataFileResult result = span.cut;
+  result.barsLoaded = LoadedBarCount(s);
+  return result;
 }
 
 }  // namespace
@@ -96,16 +98,19 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code) {
   }
 }
 
-void ReadTechToolsFile(AppState& app, Ui& ui) {
+ReadOutcome ReadTechToolsFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kTechToolsRecordLength));
-  ReadTechToolsBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head =
+      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kTechToolsRecordLength), {}, &failure);
+  if (!head) return ReportDataFileProblem(ui, kTechToolsFileKind, CannotOpen(failure), path);
+  return ReadTechToolsBytes(app, ui, head->bytes);
 }
 
-void ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+ReadOutcome ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadTechToolsBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
-  ReportDataFileProblem(ui, kTechToolsFileKind, result, path);
+  const DataFileResult result = bytes ? LoadTechToolsBars(*bytes, app) : CannotOpen("cannot be read");
+  return ReportDataFileProblem(ui, kTechToolsFileKind, result, path);
 }
 
 }  // namespace tide

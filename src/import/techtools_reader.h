@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -20,13 +21,15 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code);
 
 // Loads the file SecurityName in DataPath: 16-byte records, record 1 the header
 // with the price format code, record i from 2 on is bar i; LastBar is the last
-// complete record. A file that cannot be opened, ends inside its header, names
-// an unknown price format code, or would need a bar above 5000 ends in the
-// "Technical Tools File Warning" and the arrow pointer.
-void ReadTechToolsFile(AppState& app, Ui& ui);
+// complete record. A file that ends in a piece of a record, or would need a
+// bar above 5000, is loaded to its last whole record (or bar 5000) and
+// reported in the "Technical Tools File Warning"; one that cannot be opened,
+// holds no record past its header or names an unknown price format code is
+// not read.
+ReadOutcome ReadTechToolsFile(AppState& app, Ui& ui);
 
 // ReadTechToolsFile once the file is read: its bytes, or nothing when it could not be
 // read.
-void ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -43,50 +43,55 @@ std::string HeaderName(std::string_view header) {
 Single Field(std::string_view record, int index) { return MbfToSingle(record.data() + 4 * index); }
 
 DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
-  if (bytes.size() < kHeaderLength) return {DataFileProblem::ShortHeader};
+  if (bytes.size() < kHeaderLength) return {DataFileProblem::NoBars};
   const int fields = FieldCount(ByteAt(bytes, kFieldCountOffset));
   // Fewer fields than a daily record holds would put the open (or more) in the
   // next record: such a file is refused before anything changes.
   if (fields < kDailyFields) return {DataFileProblem::BadFieldCount, fields};
+  const std::string_view records = bytes.substr(kHeaderLength);
+  const std::size_t length = 4 * static_cast<std::size_t>(fields);
+  // The count follows the stride of X fields (24 bytes for the usual 6) and
+  // ends at the last whole record.
+  const long whole = static_cast<long>(records.size() / length);
+  if (whole < kFirstWordenBar) return {DataFileProblem::NoBars};
   // A blank name field leaves the file's own name.
   const std::string name = HeaderName(bytes);
   if (name.find_first_not_of(' ') != std::string::npos) app.shell.SecurityName = name;
 
+  const RecordSpan span = SpanOfRecords(whole, whole, records.size() % length != 0);
   AnalysisStore& s = app.store;
-  const std::string_view records = bytes.substr(kHeaderLength);
-  const int length = 4 * fields;
-  // The count follows the stride of X fields (24 bytes for the usual 6) and is
-  // rounded, not truncated: a last record of half a record or more counts as
-  // a bar, and is then found cut short below.
-  s.LastBar = SaturateToInteger(CInt(static_cast<double>(records.size()) / length));
+  s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
   ApplyFastLoad(s, app.settings, kFirstWordenBar);
   for (int i = kFirstWordenBar; i <= s.LastBar; ++i) {
-    if (i > kMaxBar) return {DataFileProblem::TooManyBars};
-    const std::optional<std::string_view> record = RecordAt(records, i, length);
-    if (!record) return {DataFileProblem::TruncatedRecord};
-    s.BarDate[i] = Field(*record, 0);
-    s.BarHigh[i] = Field(*record, 1);
-    s.BarLow[i] = Field(*record, 2);
-    s.BarClose[i] = Field(*record, 3);
-    s.BarOpen[i] = Field(*record, 5);
+    const std::string_view record = *RecordAt(records, i, static_cast<long long>(length));
+    s.BarDate[i] = Field(record, 0);
+    s.BarHigh[i] = Field(record, 1);
+    s.BarLow[i] = Field(record, 2);
+    s.BarClose[i] = Field(record, 3);
+    s.BarOpen[i] = Field(record, 5);
   }
   RescaleSmallPrices(s, s.FirstBar);
-  return {};
+  DataFileResult result = span.cut;
+  result.barsLoaded = LoadedBarCount(s);
+  return result;
 }
 
 }  // namespace
 
-void ReadWordenFile(AppState& app, Ui& ui) {
+ReadOutcome ReadWordenFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostWordenBytes);
-  ReadWordenBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostWordenBytes, {}, &failure);
+  if (!head) return ReportDataFileProblem(ui, kWordenFileKind, CannotOpen(failure), path);
+  return ReadWordenBytes(app, ui, head->bytes);
 }
 
-void ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+ReadOutcome ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  // The path before the header's name replaces the file's name.
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadWordenBars(*bytes, app) : DataFileResult{DataFileProblem::CannotOpen};
-  ReportDataFileProblem(ui, kWordenFileKind, result, path);
+  const DataFileResult result = bytes ? LoadWordenBars(*bytes, app) : CannotOpen("cannot be read");
+  return ReportDataFileProblem(ui, kWordenFileKind, result, path);
 }
 
 }  // namespace tide

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -11,13 +12,14 @@ namespace tide {
 // Loads the file SecurityName in DataPath: a 48-byte header with the security's
 // name (which replaces SecurityName) and the field-count byte, then one record
 // of MBF fields per bar from bar 1 on. The whole file is read and Fast Load
-// only moves FirstBar. A file that cannot be opened, ends inside its header,
-// has records of fewer than 6 fields, ends inside a record, or would need a
-// bar above 5000 ends in the "Worden TC2000 File Warning" and the arrow pointer.
-void ReadWordenFile(AppState& app, Ui& ui);
+// only moves FirstBar. A file that ends in a piece of a record, or would need
+// a bar above 5000, is loaded to its last whole record (or bar 5000) and
+// reported in the "Worden TC2000 File Warning"; one that cannot be opened,
+// holds no record, or has records of fewer than 6 fields is not read.
+ReadOutcome ReadWordenFile(AppState& app, Ui& ui);
 
 // ReadWordenFile once the file is read: its bytes, or nothing when it could not be
 // read.
-void ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+ReadOutcome ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

@@ -1,76 +1,104 @@
-// Whole-file reads, bounded reads and all-or-nothing writes.
+// Whole-file reads and bounded reads.
 #include "io/file_bytes.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "io/output_file.h"
+#include "io/unique_fd.h"
+
 namespace tide {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-  struct stat info{};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  // A file that grew while we read it: take the rest too.
-  char more[65536];
-  while (in.read(more, sizeof more) || in.gcount() > 0) bytes.append(more, static_cast<std::size_t>(in.gcount()));
-  return bytes;
+std::string FileErrorText(int error) {
+  if (error == ENOENT) return "no such file";
+  return std::strerror(error);
 }
 
-std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd) {
+namespace {
+
+// Opens a regular file for reading. A FIFO would block the open and a device
+// is no file of ours: both are refused before anything is read from them.
+UniqueFd OpenRegularFile(const std::string& path, std::string& failure) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd) {
+    failure = FileErrorText(errno);
+    return fd;
+  }
   struct stat info{};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
+  if (::fstat(fd.get(), &info) != 0) {
+    failure = FileErrorText(errno);
+    return UniqueFd();
+  }
+  if (S_ISDIR(info.st_mode)) failure = "is a folder";
+  else if (!S_ISREG(info.st_mode)) failure = "not a regular file";
+  if (!failure.empty()) return UniqueFd();
+  return fd;
+}
+
+// Reads up to size bytes into data; the count read, or -1 with errno set.
+long ReadSome(int fd, char* data, std::size_t size) {
+  while (true) {
+    const ssize_t got = ::read(fd, data, size);
+    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::string failure;
+  const UniqueFd fd = OpenRegularFile(path, failure);
+  if (!fd) return std::nullopt;
+  std::string bytes;
+  char block[65536];
+  while (true) {
+    const long got = ReadSome(fd.get(), block, sizeof block);
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd,
+                                     std::string* failure) {
+  std::string why;
+  const auto fail = [&](std::string reason) -> std::optional<FileHead> {
+    if (failure != nullptr) *failure = std::move(reason);
+    return std::nullopt;
+  };
+  const UniqueFd fd = OpenRegularFile(path, why);
+  if (!fd) return fail(why);
   FileHead head;
-  // The size at the open is a hint only: the file may shrink or grow.
-  head.bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), maxBytes));
   constexpr std::size_t kBlock = 65536;
-  bool failed = false;
   while (head.bytes.size() < maxBytes) {
     const std::size_t start = head.bytes.size();
     head.bytes.resize(start + std::min(kBlock, maxBytes - start));
-    const std::size_t got = std::fread(head.bytes.data() + start, 1, head.bytes.size() - start, in);
-    head.bytes.resize(start + got);
-    if (got > 0 && usableEnd) {
+    const long got = ReadSome(fd.get(), head.bytes.data() + start, head.bytes.size() - start);
+    if (got < 0) return fail(FileErrorText(errno));
+    head.bytes.resize(start + static_cast<std::size_t>(got));
+    if (got == 0) return head;
+    if (usableEnd) {
       if (const std::optional<std::size_t> end = usableEnd(std::string_view(head.bytes).substr(start))) {
-        head.bytes.resize(start + std::min(*end, got));
-        std::fclose(in);
+        head.bytes.resize(start + std::min(*end, static_cast<std::size_t>(got)));
         return head;
       }
     }
-    if (got == 0) {
-      failed = std::ferror(in) != 0;
-      break;
-    }
   }
   // Full: one more byte tells whether the file goes on.
-  if (!failed && head.bytes.size() >= maxBytes) head.cut = std::fgetc(in) != EOF;
-  failed = failed || std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return std::nullopt;
+  char more = 0;
+  const long got = ReadSome(fd.get(), &more, 1);
+  if (got < 0) return fail(FileErrorText(errno));
+  head.cut = got > 0;
   return head;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
-  const bool flushed = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-  const bool closed = std::fclose(out) == 0;
-  if (!written || !flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return WriteOutputFile(path, content).ok;
 }
 
 }  // namespace tide

@@ -1,5 +1,4 @@
-// Whole-file reads for files we own, bounded reads for data files, and
-// all-or-nothing writes for files we own.
+// Whole-file reads for tests and tools, and bounded reads for data files.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +9,7 @@
 
 namespace tide {
 
-// The whole file, or nothing when it cannot be opened or read. Data files are
-// only ever opened for reading.
+// The whole regular file, or nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // The start of a data file: what a reader can use of it, read in bounded
@@ -28,8 +26,11 @@ using UsableEnd = std::function<std::optional<std::size_t>(std::string_view bloc
 
 // The first bytes of a regular file, at most maxBytes of them, and fewer when
 // usableEnd finds the end of the usable part first. `cut` when maxBytes were
-// read and the file holds more. Nothing when the file cannot be opened or read.
-std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd = {});
+// read and the file holds more. Nothing when the file cannot be opened or
+// read; failure, when given, then says why ("no such file", "is a folder",
+// "Permission denied", ...). A FIFO or a device is never opened.
+std::optional<FileHead> ReadFileHead(const std::string& path, std::size_t maxBytes, const UsableEnd& usableEnd = {},
+                                     std::string* failure = nullptr);
 
 // The bytes of a head that was read, or nothing.
 inline std::optional<std::string_view> HeadBytes(const std::optional<FileHead>& head) {
@@ -37,9 +38,12 @@ inline std::optional<std::string_view> HeadBytes(const std::optional<FileHead>& 
   return head->bytes;
 }
 
-// Writes the whole content to a temporary file beside path and renames it over
-// path, so a crash or a full disk never leaves a half-written file. False when
-// any step fails; path is then untouched.
+// Why a file could not be opened or read, from the error number: the system's
+// own words, except for a missing file, which is "no such file".
+std::string FileErrorText(int error);
+
+// Writes the whole content as WriteOutputFile does (io/output_file.h); false
+// when it fails. For tools and tests that only need to know whether it worked.
 bool WriteFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace tide

@@ -53,15 +53,16 @@ std::string InstalledDataFolder(std::string_view executableFolder) {
   return (folder.parent_path() / "share" / "tide98").string();
 }
 
-std::string ChooseHomeFolder(const HomeFolderSources& sources) {
+std::string ChooseHomeFolder(const HomeFolderSources& sources, HomeUse use) {
+  const bool create = use == HomeUse::ReadWrite;
   if (!sources.overrideFolder.empty()) {
-    CreateFolder(sources.overrideFolder);
+    if (create) CreateFolder(sources.overrideFolder);
     return sources.overrideFolder;
   }
   if (!IsInstalledProgramFolder(sources.executableFolder) && IsWritableFolder(sources.executableFolder))
     return sources.executableFolder;
   const std::string perUser = PerUserFolder(sources);
-  if (!perUser.empty()) CreateFolder(perUser);
+  if (!perUser.empty() && create) CreateFolder(perUser);
   return perUser;
 }
 
@@ -76,8 +77,8 @@ HomeFolderSources CurrentHomeFolderSources(std::string_view overrideFolder) {
   return sources;
 }
 
-std::string HomeFolder(std::string_view overrideFolder) {
-  return ChooseHomeFolder(CurrentHomeFolderSources(overrideFolder));
+std::string HomeFolder(std::string_view overrideFolder, HomeUse use) {
+  return ChooseHomeFolder(CurrentHomeFolderSources(overrideFolder), use);
 }
 
 std::string HomeFilePath(const std::string& home, const std::string& fileName) {

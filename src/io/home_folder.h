@@ -31,18 +31,22 @@ bool IsInstalledProgramFolder(std::string_view executableFolder);
 // <prefix>/share/tide98 for an executable in <prefix>/bin.
 std::string InstalledDataFolder(std::string_view executableFolder);
 
+// Whether a command may create the home folder: one that only reads leaves
+// no trace, and finds a missing folder's files missing.
+enum class HomeUse { ReadOnly, ReadWrite };
+
 // --home DIR when given; else, for a program that is not installed, the
 // executable's folder when it is writable (the files sit beside the program,
 // as they always have); else the per-user data folder, $XDG_DATA_HOME/tide98
-// or ~/.local/share/tide98. The chosen folder is created when missing. Empty
-// only when no folder can be named at all.
-std::string ChooseHomeFolder(const HomeFolderSources& sources);
+// or ~/.local/share/tide98. For ReadWrite the chosen folder is created when
+// missing. Empty only when no folder can be named at all.
+std::string ChooseHomeFolder(const HomeFolderSources& sources, HomeUse use = HomeUse::ReadWrite);
 
 // The sources of this process: the folder of /proc/self/exe and the environment.
 HomeFolderSources CurrentHomeFolderSources(std::string_view overrideFolder);
 
 // ChooseHomeFolder over CurrentHomeFolderSources.
-std::string HomeFolder(std::string_view overrideFolder);
+std::string HomeFolder(std::string_view overrideFolder, HomeUse use);
 
 // The path of one of the program's files in home. A file of the same name in
 // another case (SETUP.DAT copied from an old installation) is used and

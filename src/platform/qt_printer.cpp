@@ -1,20 +1,22 @@
 // Printing text lines through QPrinter.
 #include "platform/qt_printer.h"
 
-#include <unistd.h>
-
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProgressDialog>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "io/output_file.h"
 
 namespace tide {
 namespace {
@@ -78,7 +80,11 @@ void QtPrinter::PrintLine(std::string_view text) {
 void QtPrinter::EndDocument() {
   CloseProgress();
   if (cancelled_) return;
-  completed_ = PaintJob();
+  // Print to PDF in the dialogue names a file too: it is written as ours are.
+  std::string pdf = pdfPath_;
+  if (pdf.empty() && printer_.outputFormat() == QPrinter::PdfFormat) pdf = printer_.outputFileName().toStdString();
+  completed_ = pdf.empty() ? PaintJob(printer_) : WritePdfFile(pdf);
+  if (!completed_ && failure_.empty()) failure_ = "the printer did not take the job";
 }
 
 void QtPrinter::SetExpectedLines(int lines) { expectedLines_ = lines; }
@@ -100,33 +106,43 @@ int QtPrinter::PageCount() const {
   return std::max(1, (static_cast<int>(lines_.size()) + perPage - 1) / perPage);
 }
 
-// Paints every line, page after page, into the printer or a temporary PDF
-// file that is renamed over the target only when the painting succeeded.
-bool QtPrinter::PaintJob() {
-  const std::string temporary = pdfPath_.empty() ? "" : pdfPath_ + ".tmp" + std::to_string(::getpid());
-  if (!temporary.empty()) printer_.setOutputFileName(QString::fromStdString(temporary));
-
+// Paints every line, page after page, on the device: the printer, or a PDF
+// writer laid out as the printer is.
+bool QtPrinter::PaintJob(QPagedPaintDevice& device) {
   QPainter painter;
-  if (!painter.begin(&printer_)) {
-    if (!temporary.empty()) std::remove(temporary.c_str());
-    return false;
-  }
+  if (!painter.begin(&device)) return false;
   painter.setFont(font_);
-  const QFontMetricsF metrics(font_, &printer_);
+  const QFontMetricsF metrics(font_, &device);
   const int perPage = LinesPerPage();
   for (int index = 0; index < lines_.size(); ++index) {
     const int row = index % perPage;
-    if (row == 0 && index > 0) printer_.newPage();
+    if (row == 0 && index > 0) device.newPage();
     painter.drawText(QPointF(0, row * metrics.lineSpacing() + metrics.ascent()), lines_[index]);
   }
-  const bool painted = painter.end();
+  return painter.end();
+}
 
-  if (temporary.empty()) return painted;
-  if (!painted || std::rename(temporary.c_str(), pdfPath_.c_str()) != 0) {
-    std::remove(temporary.c_str());
+// The PDF is made in memory, so that every write to disk is ours and checked.
+bool QtPrinter::WritePdfFile(const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  bool painted = false;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("TIDE98"));
+    writer.setTitle(QStringLiteral("TIDE98"));
+    writer.setResolution(printer_.resolution());
+    writer.setPageLayout(printer_.pageLayout());
+    painted = PaintJob(writer);
+  }
+  if (!painted) {
+    failure_ = path + ": the PDF could not be made";
     return false;
   }
-  return true;
+  const WriteOutcome written = WriteOutputFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!written.ok) failure_ = path + ": " + written.reason;
+  return written.ok;
 }
 
 // Later, not at once: the dialog may be emitting its canceled signal now.

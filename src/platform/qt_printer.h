@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPointer>
 #include <QPrinter>
 #include <QString>
@@ -23,8 +24,9 @@ struct PdfFile {
 
 // One print job of text lines. The lines are kept until EndDocument, which
 // lays them out on pages and sends the whole job: a job cancelled before its
-// end never reaches the printer, and a PDF file appears whole (written under a
-// temporary name beside it and renamed into place) or not at all.
+// end never reaches the printer, and a PDF file (the PdfFile target, or the
+// file the user names in the dialogue) is made in memory and written as a
+// whole by WriteOutputFile, or not at all, with the reason in Failure().
 //
 // Pages are landscape unless the user turns them in the dialogue: the summary's
 // 103 columns at 12 points fixed pitch are about 10.3 inches wide.
@@ -61,6 +63,7 @@ class QtPrinter final : public Printer {
 
   // True once EndDocument has sent the job or written the PDF file.
   bool Completed() const { return completed_; }
+  std::string Failure() const override { return failure_; }
   // Lines that fit on one page in the current font, and the pages of the job
   // as EndDocument lays it out.
   int LinesPerPage() const;
@@ -68,7 +71,8 @@ class QtPrinter final : public Printer {
   const QFont& Font() const { return font_; }
 
  private:
-  bool PaintJob();
+  bool PaintJob(QPagedPaintDevice& device);
+  bool WritePdfFile(const std::string& path);
   void CloseProgress();
 
   QPrinter printer_{QPrinter::HighResolution};
@@ -81,6 +85,7 @@ class QtPrinter final : public Printer {
   QMetaObject::Connection cancelConnection_;
   bool cancelled_ = false;
   bool completed_ = false;
+  std::string failure_;
 };
 
 }  // namespace tide

@@ -14,12 +14,19 @@ void DeleteFromPortfolio(AppState& app, Ui& ui) {
     ui.ShowMessage(kNothingToDeleteText, kNothingToDeleteTitle);
     return;
   }
-  shell.PortfolioList.erase(shell.PortfolioList.begin() + selected);
-  shell.PortfolioRecords.erase(shell.PortfolioRecords.begin() + selected);
+  const std::string shown = shell.PortfolioRecords[static_cast<std::size_t>(selected)];
   // The selected entry is gone: a second click must not delete its neighbour.
   shell.PortfolioListSelected = -1;
-  SavePortfolio(app, ui);
-  ShowPortfolioList(shell, ui);
+  // Another program may have changed the file since the list was shown: the
+  // entry goes from its place when it is still there, else its first copy.
+  UpdatePortfolio(app, ui, [&](std::vector<std::string>& entries) {
+    const auto at = static_cast<std::size_t>(selected);
+    auto doomed = at < entries.size() && entries[at] == shown ? entries.begin() + selected
+                                                              : std::find(entries.begin(), entries.end(), shown);
+    if (doomed == entries.end()) return false;
+    entries.erase(doomed);
+    return true;
+  });
 }
 
 void ClickPortfolioList(ShellState& shell, int row) {

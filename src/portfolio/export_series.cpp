@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/number_text.h"
-#include "io/file_bytes.h"
+#include "io/output_file.h"
 
 namespace tide {
 namespace {
@@ -44,12 +44,14 @@ std::string ExportText(const AnalysisStore& s) {
   return text;
 }
 
-std::string ExportFailureText(const std::string& fileName) {
-  return "The file " + fileName + " could not be written.  You must use a valid pathname.";
+std::string ExportFailureText(const std::string& fileName, const std::string& cause) {
+  return "The file " + fileName + " could not be written.  You must use a valid pathname.\n" + fileName + ": " + cause;
 }
 
-void ExportSeries(const AnalysisStore& s, const std::string& fileName, Ui& ui) {
-  if (!WriteFileAtomically(fileName, ExportText(s))) ui.ShowMessage(ExportFailureText(fileName), kExportWarningTitle);
+bool ExportSeries(const AnalysisStore& s, const std::string& fileName, Ui& ui) {
+  const WriteOutcome written = WriteOutputFile(fileName, ExportText(s));
+  if (!written.ok) ui.ShowMessage(ExportFailureText(fileName, written.reason), kExportWarningTitle);
+  return written.ok;
 }
 
 }  // namespace tide

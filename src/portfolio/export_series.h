@@ -22,11 +22,13 @@ std::string ChooseExportFile(Ui& ui);
 // number in the standard text followed by a blank, lines ended by CR LF.
 std::string ExportText(const AnalysisStore& s);
 
-// Writes ExportText to fileName, replacing the whole file. A name that cannot
-// be written is reported in a message box and the export is skipped.
-void ExportSeries(const AnalysisStore& s, const std::string& fileName, Ui& ui);
+// Writes ExportText to fileName as a whole (WriteOutputFile). A file that
+// cannot be written is reported in a message box with the system's reason,
+// the file of that name is left as it was, and the result is false.
+bool ExportSeries(const AnalysisStore& s, const std::string& fileName, Ui& ui);
 
-// The text of the message for a file that cannot be written.
-std::string ExportFailureText(const std::string& fileName);
+// The text of the message for a file that cannot be written: the export's
+// warning, then the file and the cause on a second line.
+std::string ExportFailureText(const std::string& fileName, const std::string& cause);
 
 }  // namespace tide

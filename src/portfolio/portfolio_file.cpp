@@ -1,14 +1,11 @@
 // Reading and writing Portfolo.DAT.
 #include "portfolio/portfolio_file.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "io/home_folder.h"
 #include "portfolio/portfolio_entry.h"
-#include "io/file_bytes.h"
+#include "io/owned_file.h"
 
 namespace tide {
 
@@ -45,44 +42,68 @@ std::string EntryName(std::string_view entry) { return std::string(EntryNameView
 
 std::string PortfolioFilePath(const ShellState& shell) { return HomeFilePath(shell.HomeFolder, kPortfolioFileName); }
 
+namespace {
+
+// The lists from the file's text.
+void FillLists(ShellState& shell, std::string_view text) {
+  shell.PortfolioRecords = PortfolioFileEntries(text);
+  shell.PortfolioList.clear();
+  for (const std::string& entry : shell.PortfolioRecords) shell.PortfolioList.push_back(EntryName(entry));
+}
+
+void ReportUnreadable(Ui& ui, const std::string& path, const std::string& cause) {
+  ui.ShowMessage("The portfolio could not be read from " + path + ".\n" + path + ": " + cause,
+                 kPortfolioFileErrorTitle);
+}
+
+}  // namespace
+
 void LoadPortfolio(AppState& app, Ui& ui) {
+  // A first start: the empty file, without a word. One that exists is never
+  // replaced here.
+  UpdateOwnedFile(PortfolioFilePath(app.shell),
+                  [](const OwnedFileRead& current) -> std::optional<std::string> {
+                    if (current.exists) return std::nullopt;
+                    return std::string();
+                  });
+  ReadPortfolio(app, ui);
+}
+
+bool ReadPortfolio(AppState& app, Ui& ui) {
   ShellState& shell = app.shell;
   shell.PortfolioList.clear();
   shell.PortfolioRecords.clear();
   shell.PortfolioListSelected = -1;
   const std::string path = PortfolioFilePath(shell);
-  const std::optional<std::string> text = ReadFileBytes(path);
-  std::error_code error;
-  if (!text && !std::filesystem::exists(path, error) && !error) {
-    // A first start: the empty file, without a word. One that exists but cannot
-    // be read is never replaced here.
-    WriteFileAtomically(path, "");
-  }
-  if (text) {
-    shell.PortfolioRecords = PortfolioFileEntries(*text);
-    for (const std::string& entry : shell.PortfolioRecords) shell.PortfolioList.push_back(EntryName(entry));
-  }
+  const OwnedFileRead read = ReadOwnedFile(path);
+  if (read.readable) FillLists(shell, read.bytes);
   ShowPortfolioList(shell, ui);
+  if (!read.readable) ReportUnreadable(ui, path, read.failure);
+  return read.readable;
 }
 
-bool SavePortfolio(const AppState& app, Ui& ui) {
-  const ShellState& shell = app.shell;
-  // Items 0 to (the count of PortfolioList) - 1; the two lists always agree.
-  const std::size_t count = std::min(shell.PortfolioList.size(), shell.PortfolioRecords.size());
-  const std::vector<std::string> entries(shell.PortfolioRecords.begin(),
-                                         shell.PortfolioRecords.begin() + static_cast<std::ptrdiff_t>(count));
+bool UpdatePortfolio(AppState& app, Ui& ui, const PortfolioChange& change) {
+  ShellState& shell = app.shell;
   const std::string path = PortfolioFilePath(shell);
-  if (WriteFileAtomically(path, PortfolioFileText(entries))) return true;
-  ui.ShowMessage(PortfolioSaveFailureText(path), kPortfolioFileErrorTitle);
-  return false;
+  const OwnedFileUpdate update = UpdateOwnedFile(path, [&](const OwnedFileRead& current) -> std::optional<std::string> {
+    std::vector<std::string> entries = PortfolioFileEntries(current.bytes);
+    if (!change(entries)) return std::nullopt;
+    return PortfolioFileText(entries);
+  });
+  // The list shows the file as it stands, changed or not; an unreadable file
+  // leaves the lists as they were.
+  if (update.read) FillLists(shell, update.content);
+  ShowPortfolioList(shell, ui);
+  if (!update.ok) ui.ShowMessage(PortfolioSaveFailureText(path, update.failure), kPortfolioFileErrorTitle);
+  return update.ok;
 }
 
 void ShowPortfolioList(const ShellState& shell, Ui& ui) {
   ui.SetPortfolioList(shell.PortfolioList, shell.PortfolioListSelected);
 }
 
-std::string PortfolioSaveFailureText(const std::string& path) {
-  return "The portfolio could not be saved to " + path + ".";
+std::string PortfolioSaveFailureText(const std::string& path, const std::string& cause) {
+  return "The portfolio could not be saved to " + path + ".\n" + path + ": " + cause;
 }
 
 }  // namespace tide

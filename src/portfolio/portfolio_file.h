@@ -2,6 +2,7 @@
 // at start-up and rewritten whole from them after every change.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,19 +29,30 @@ std::string_view EntryNameView(std::string_view entry);
 // Portfolo.DAT in the home folder.
 std::string PortfolioFilePath(const ShellState& shell);
 
-// Creates an empty Portfolo.DAT when there is none, then fills PortfolioRecords
-// with its entries and PortfolioList with their names, replacing what the lists
-// held. Shows the list with nothing selected.
+// At start-up: creates an empty Portfolo.DAT when there is none, then reads
+// it as ReadPortfolio does.
 void LoadPortfolio(AppState& app, Ui& ui);
 
-// Rewrites Portfolo.DAT from PortfolioRecords through a temporary file. A file
-// that cannot be written is reported and left as it was: false.
-bool SavePortfolio(const AppState& app, Ui& ui);
+// Fills PortfolioRecords with the entries of Portfolo.DAT and PortfolioList
+// with their names, replacing what the lists held, and shows the list with
+// nothing selected. Creates nothing. A file that exists but cannot be read is
+// reported, naming the file and the cause, and leaves the lists empty: false.
+bool ReadPortfolio(AppState& app, Ui& ui);
+
+// A change of the entries: false to leave the file as it is.
+using PortfolioChange = std::function<bool(std::vector<std::string>& entries)>;
+
+// Changes Portfolo.DAT under its lock: the entries are read again from the
+// file (another program may have changed it), changed and written back. The
+// lists then hold the file as it now stands. A file that cannot be read or
+// written is reported and left as it was: false.
+bool UpdatePortfolio(AppState& app, Ui& ui, const PortfolioChange& change);
 
 // Hands PortfolioList and its selection to the screen.
 void ShowPortfolioList(const ShellState& shell, Ui& ui);
 
-// The text of the message for a Portfolo.DAT that cannot be written.
-std::string PortfolioSaveFailureText(const std::string& path);
+// The text of the message for a Portfolo.DAT that cannot be written, with
+// the cause on its second line.
+std::string PortfolioSaveFailureText(const std::string& path, const std::string& cause);
 
 }  // namespace tide

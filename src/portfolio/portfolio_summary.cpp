@@ -41,6 +41,7 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
 
   const int count = static_cast<int>(shell.PortfolioRecords.size());
   int index = 0;
+  bool anyRead = false;
   for (; index < count && !printer.Cancelled(); ++index) {
     shell.PortfolioIndex = SaturateToInteger(index);
     ui.SetCursor(Cursor::Busy);
@@ -48,18 +49,36 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
     // A reader's message box could let the list change under the loop.
     if (index >= static_cast<int>(shell.PortfolioRecords.size())) break;
     const std::string entry = shell.PortfolioRecords[static_cast<std::size_t>(index)];
+    const SecurityLocation before = LocationOf(shell);
     // The lists hold only entries with the marker; anything else names nothing.
     if (!UnpackPortfolioEntry(shell, entry)) continue;
-    CallMatchingReaders(app, ui, ReaderTests::All, true);
+    const std::string name = shell.SecurityName;
+    // An entry of which no bar was read leaves the store and the security as
+    // they were, and its line says so instead of showing another's numbers.
+    const ReadOutcome read = ReadSecurity(app, ui, ReaderTests::All, true, before);
+    if (!read.read) {
+      printer.PrintLine(NotReadLine(name, read.cause));
+      continue;
+    }
     ui.SetWindowTitle(RunTitle(shell.SecurityName));
     AnalyzeBars(app.store);
     printer.PrintLine(SummaryLine(app.store, shell.SecurityName));
+    anyRead = true;
   }
   shell.PortfolioIndex = SaturateToInteger(index);
+  // The window shows what the store now holds, the last security read, with
+  // its own trades: the chart, the title, the Price Monitor and the Wizard
+  // agree on one security.
+  if (anyRead) {
+    SimulateTrades(app.store);
+    if (app.charts != nullptr) app.charts->RedrawCharts();
+  }
 
   ui.YieldToEvents();
   printer.PrintLine(kBlankLine);
   printer.EndDocument();
+  if (const std::string failure = printer.Failure(); !failure.empty() && !printer.Cancelled())
+    ui.ShowMessage(std::string(kSummaryFailureText) + "\n" + failure, kSummaryFailureTitle);
   ui.YieldToEvents();
   ui.SetCursor(Cursor::Default);
 }

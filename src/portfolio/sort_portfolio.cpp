@@ -35,21 +35,11 @@ void SortEntriesByName(std::vector<std::string>& entries) {
 }
 
 void SortPortfolio(AppState& app, Ui& ui) {
-  ShellState& shell = app.shell;
-  // The lists always equal the file, so they are sorted rather than the file
-  // read back: an entry whose save failed is not lost, and lines that name no
-  // security stay out.
-  std::vector<std::string> entries = shell.PortfolioRecords;
-  SortEntriesByName(entries);
-  shell.PortfolioRecords.clear();
-  shell.PortfolioList.clear();
-  shell.PortfolioListSelected = -1;
-  for (const std::string& entry : entries) {
-    shell.PortfolioRecords.push_back(entry);
-    shell.PortfolioList.push_back(EntryName(entry));
-  }
-  SavePortfolio(app, ui);
-  ShowPortfolioList(shell, ui);
+  app.shell.PortfolioListSelected = -1;
+  UpdatePortfolio(app, ui, [](std::vector<std::string>& entries) {
+    SortEntriesByName(entries);
+    return true;
+  });
 }
 
 }  // namespace tide

@@ -55,4 +55,8 @@ std::string SummaryLine(const AnalysisStore& s, const std::string& securityName)
   return line;
 }
 
+std::string NotReadLine(const std::string& securityName, const std::string& cause) {
+  return "    " + PadCut(securityName, 18) + "not read: " + cause;
+}
+
 }  // namespace tide

@@ -13,4 +13,9 @@ namespace tide {
 // rest of the line left, as it always has.
 std::string SummaryLine(const AnalysisStore& s, const std::string& securityName);
 
+// The line of a security of which no bar could be read: four blanks, the name
+// padded or cut to 18, "not read: " and the cause. No number of another
+// security ever stands under its name.
+std::string NotReadLine(const std::string& securityName, const std::string& cause);
+
 }  // namespace tide

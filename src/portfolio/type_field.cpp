@@ -11,6 +11,11 @@ std::string PackedField(const std::string& numberText) {
   return padded.substr(padded.size() - 3);
 }
 
+bool IsMasterFileType(const std::string& dataType) {
+  return dataType.compare(0, 9, "CompuTrac") == 0 || dataType.compare(0, 9, "MetaStock") == 0 ||
+         dataType.compare(0, 3, "CSI") == 0;
+}
+
 std::string TypeField(const ShellState& shell) {
   const std::string dataType = DataTypeField(shell.DataType);
   const std::string head9 = dataType.substr(0, 9);

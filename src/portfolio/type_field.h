@@ -12,6 +12,10 @@ namespace tide {
 // " 7" becomes "  7", " 100" becomes "100".
 std::string PackedField(const std::string& numberText);
 
+// Whether the type's securities come from a master list (CompuTrac,
+// MetaStock, CSI), so that its entries pack the numbers that locate them.
+bool IsMasterFileType(const std::string& dataType);
+
 // CompuTrac and MetaStock: the type name, RecordLength and DataFileNumber.
 // CSI: "CSI", CsiPriceCode, six blanks and DataFileNumber. Any other type:
 // DataType as it stands.

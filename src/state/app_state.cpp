@@ -9,4 +9,18 @@ std::string DataTypeField(std::string_view name) {
   return field;
 }
 
+SecurityLocation LocationOf(const ShellState& shell) {
+  return {shell.DataType, shell.DataPath, shell.SecurityName, shell.DataFileNumber, shell.RecordLength,
+          shell.CsiPriceCode};
+}
+
+void Locate(ShellState& shell, const SecurityLocation& location) {
+  shell.DataType = location.DataType;
+  shell.DataPath = location.DataPath;
+  shell.SecurityName = location.SecurityName;
+  shell.DataFileNumber = location.DataFileNumber;
+  shell.RecordLength = location.RecordLength;
+  shell.CsiPriceCode = location.CsiPriceCode;
+}
+
 }  // namespace tide

@@ -32,6 +32,11 @@ struct ShellState {
   // it first; the command line prints it on standard error.
   std::string StatusNote;
 
+  // Whether the last run read a bar of its security, and if not, why: the
+  // command line prints it in the security's line.
+  bool LastRunRead = true;
+  std::string LastRunCause;
+
   // Where Setup.DAT, QwkPath.DAT and Portfolo.DAT live (app/home_folder.h).
   std::string HomeFolder;
 
@@ -58,6 +63,19 @@ struct ShellState {
   // what arrives during the yields of a run or a redraw waits for its end.
   CommandQueue Commands;
 };
+
+// Where a security's data lies: the shell globals a reader finds it by.
+struct SecurityLocation {
+  std::string DataType;
+  std::string DataPath;
+  std::string SecurityName;
+  std::int16_t DataFileNumber = 0;
+  std::int16_t RecordLength = 0;
+  double CsiPriceCode = 0;
+};
+
+SecurityLocation LocationOf(const ShellState& shell);
+void Locate(ShellState& shell, const SecurityLocation& location);
 
 struct AppState {
   std::unique_ptr<AnalysisStore> storage = std::make_unique<AnalysisStore>();

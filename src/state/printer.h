@@ -1,6 +1,7 @@
 // The printer as the core sees it, free of any toolkit.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tide {
@@ -23,6 +24,9 @@ class Printer {
   // Whether the user has stopped the job (a progress dialogue's Cancel): the
   // rest of the document is neither made nor printed.
   virtual bool Cancelled() const { return false; }
+  // Why the job ended without being printed or written, once EndDocument has
+  // run: "FILE: No space left on device"; empty when it went through.
+  virtual std::string Failure() const { return ""; }
 };
 
 }  // namespace tide

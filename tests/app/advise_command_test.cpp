@@ -180,11 +180,20 @@ TEST(AdviseCommand, ASourceThatFailsIsReportedAndTheRestRuns) {
   const std::string bad = folder.Write("BAD.TXT", "only\r\ntwo lines\r\n");
   const std::string good = folder.Write("GOOD.TXT", AsciiFileText(CycleBars(100, 20, 5), "G"));
 
+  // A source of which nothing was read leaves the store as it was.
   const Outcome unreadableFirst = Command({"advise", bad, good});
   EXPECT_EQ(unreadableFirst.status, 1);
-  const std::unique_ptr<AppState> both = Loaded({bad, good});
-  EXPECT_EQ(unreadableFirst.out, Printed(both->store, both->store.LastBar));
+  const std::unique_ptr<AppState> goodAlone = Loaded({good});
+  EXPECT_EQ(unreadableFirst.out, Printed(goodAlone->store, goodAlone->store.LastBar));
   EXPECT_EQ(unreadableFirst.err.rfind("ASCII File Warning: ", 0), 0u);
+
+  // The last source not read: no advice on the bars of the one before it.
+  const Outcome unreadableLast = Command({"advise", good, bad});
+  EXPECT_EQ(unreadableLast.status, 1);
+  EXPECT_EQ(unreadableLast.out, "");
+  EXPECT_NE(unreadableLast.err.find("tide98: no advice: BAD.TXT was not read: the file holds no bars\n"),
+            std::string::npos)
+      << unreadableLast.err;
 
   // The advice of the store the good source left.
   const std::string nowhere = folder.File("nowhere:3");

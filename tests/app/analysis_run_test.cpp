@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "import/packed_number.h"
 #include "portfolio/portfolio_entry.h"
 #include "io/file_bytes.h"
+#include "support/recording_charts.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "writers/ascii_writer.h"
@@ -46,24 +49,44 @@ TEST_F(AnalysisRun, FileListRunTakesItsStepsInOrder) {
   EXPECT_EQ(app->store.CurrentBar, 65);  // the simulation ran after the engine
 }
 
+// A file list whose data type has no file-list reader loads nothing, and
+// says so.
 TEST_F(AnalysisRun, FileListPerformsOnlyTheFileTests) {
   app->shell.DataType = DataTypeField("CompuTrac");  // a master-file type: no file-list reader
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
   RunFromFileList(*app, ui);
   EXPECT_EQ(app->store.LastBar, 0);
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(AnalysedName(), "A.TXT");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "A.TXT: no reader reads the data type \"CompuTrac      \"");
+  EXPECT_EQ(ui.title, "");
 }
 
-TEST_F(AnalysisRun, FailedReadStillAnalysesAndTitlesWithBlanks) {
+// A read that gives no bar leaves the store, the charts and the title as
+// they were: nothing shows a name whose bars are not there.
+TEST_F(AnalysisRun, FailedReadLeavesTheSecurityShownBefore) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
-  app->shell.SecurityName = "MISSING.TXT";
+  app->shell.SecurityName = "A.TXT";
   RunFromFileList(*app, ui);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' '));
-  EXPECT_EQ(ui.cursors.back(), Cursor::Default);
+  ASSERT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
+  const auto before = std::make_unique<AnalysisStore>(app->store);
+  RecordingCharts charts;
+  app->charts = &charts;
+
+  for (const char* name : {"MISSING.TXT", "EMPTY.TXT"}) {
+    SCOPED_TRACE(name);
+    folder.Write("EMPTY.TXT", "");
+    app->shell.SecurityName = name;
+    ui.messages.clear();
+    RunFromFileList(*app, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
+    EXPECT_TRUE(charts.calls.empty());
+    EXPECT_EQ(std::memcmp(before.get(), &app->store, sizeof(AnalysisStore)), 0);
+    EXPECT_EQ(ui.cursors.back(), Cursor::Default);
+    EXPECT_FALSE(app->shell.LastRunRead);
+  }
 }
 
 TEST_F(AnalysisRun, NavigationWrapsAroundThePortfolio) {
@@ -176,14 +199,15 @@ TEST(PortfolioEntry, UnpacksPathNameAndPackedNumbers) {
 TEST(PortfolioEntry, RunUnpacksNumbersBeforeTheMasterReaders) {
   AppState app;
   RecordingUi ui;
-  app.shell.PortfolioRecords = {"CompuTrac 24 17/nowhere***ACME", "CSI  2      45/nowhere***CORN"};
+  app.shell.PortfolioRecords = {"CompuTrac 24 17/nowhere***ACME", "CSI  2       45/nowhere***CORN"};
   app.shell.PortfolioList = {"ACME", "CORN"};
+  // Neither file is there: the messages name the files the numbers chose.
   FirstFile(app, ui);
-  EXPECT_EQ(app.shell.DataFileNumber, 17);
-  EXPECT_EQ(app.shell.RecordLength, 24);
   NextFile(app, ui);
-  EXPECT_EQ(app.shell.DataFileNumber, 45);
-  EXPECT_EQ(app.shell.CsiPriceCode, 2);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text.rfind("Could not find /nowhere/F17.DAT in the selected directory.", 0), 0u);
+  EXPECT_EQ(ui.messages[1].text.rfind("Could not find /nowhere/F045.DTA in the selected directory.", 0), 0u)
+      << ui.messages[1].text;
 }
 
 }  // namespace

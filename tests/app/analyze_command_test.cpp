@@ -55,8 +55,9 @@ TEST(AnalyzeCommand, ARejectedFileStillGetsItsLineAndFails) {
   const std::string good = folder.Write("GOOD.TXT", AsciiFileText(CycleBars(100, 20, 5), "G"));
   const Outcome run = Command({"analyze", bad, good});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(Lines(run.out).size(), 2u);
-  EXPECT_EQ(run.out.substr(0, 22), std::string(22, ' '));  // the reader cleared the name
+  ASSERT_EQ(Lines(run.out).size(), 2u);
+  // Never another security's numbers under its name.
+  EXPECT_EQ(Lines(run.out)[0], "    BAD.TXT           not read: the file holds no bars");
   EXPECT_EQ(run.err.rfind("ASCII File Warning: There has been a problem", 0), 0u);
 }
 

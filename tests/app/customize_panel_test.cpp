@@ -24,7 +24,7 @@ TEST(SettingsControls, SetControlsShowsTheFileInTheControls) {
   f.home.Write("Setup.DAT", " 1\r\n 0\r\n 1\r\n 2\r\n 0\r\n 1\r\n 1\r\n 8\r\n 3\r\n 9\r\n 12\r\n 4\r\n 2\r\n"
                             " 1\r\n 4\r\n 1\r\n 12\r\n 1\r\n 1\r\n 1\r\n 5\r\n 7\r\n 3\r\n 1\r\n");
   f.app->shell.PortfolioIndex = 3;
-  GetSetup(*f.app);
+  GetSetup(*f.app, f.ui);
   SetControls(*f.app, f.ui);
   RecordingUi& ui = f.ui;
   EXPECT_EQ(f.app->settings.IndicatorPanes, 5);

@@ -156,11 +156,12 @@ TEST(SummaryCommandLine, FastLoadComesFromSetupFile) {
   EXPECT_EQ(r.out, fast);
 }
 
-TEST(SummaryCommandLine, MissingPortfolioIsCreatedAndSummarisedEmpty) {
+// The summary only reads: a missing portfolio is an empty one, and stays missing.
+TEST(SummaryCommandLine, MissingPortfolioIsSummarisedEmptyAndNotCreated) {
   CommandFixture f;
   const Result r = RunTide(f.dir, f.dir.Path(), "summary --home '" + f.home + "'");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(f.Portfolio(), "");
+  EXPECT_EQ(f.Portfolio(), "<missing>");
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8);
 }
 

@@ -87,7 +87,7 @@ TEST(SettingsFile, SavesIndicatorBoxesAndSettingsAsStandardNumberText) {
 
   auto again = std::make_unique<AppState>();
   again->shell.HomeFolder = f.home.Path();
-  GetSetup(*again);
+  GetSetup(*again, f.ui);
   Settings reread = s;
   reread.IndicatorSinewave = 0;
   reread.IndicatorSpectrum = 0;
@@ -97,7 +97,7 @@ TEST(SettingsFile, SavesIndicatorBoxesAndSettingsAsStandardNumberText) {
 TEST(SettingsFile, MissingFileKeepsDefaultsUntilTheNextSave) {
   ShellFixture f;
   f.app->settings.BarSpacing = 4;
-  GetSetup(*f.app);
+  GetSetup(*f.app, f.ui);
   EXPECT_EQ(f.app->settings.BarSpacing, 4);
   EXPECT_FALSE(f.HomeText("Setup.DAT").has_value());
   SaveSettings(*f.app, f.ui);
@@ -111,9 +111,12 @@ TEST(SettingsFile, UnwritableFileIsReportedAndLeftAsItWas) {
   EXPECT_FALSE(SaveSettings(*f.app, f.ui));
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].title, kSetupSaveFailureTitle);
+  EXPECT_EQ(f.ui.messages[0].text, "The settings could not be saved in " + f.home.File("Setup.DAT") + ".\n" +
+                                        f.home.File("Setup.DAT") + ": is a folder");
   EXPECT_TRUE(std::filesystem::is_directory(f.home.File("Setup.DAT")));
-  // No temporary file is left behind.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.home.Path()), std::filesystem::directory_iterator()), 1);
+  // No temporary file is left behind: only the folder and the lock beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.home.Path()), std::filesystem::directory_iterator()), 2);
+  EXPECT_TRUE(std::filesystem::exists(f.home.File("Setup.DAT.lock")));
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST(AnalysisProperties, RealAsciiFiles) {
   }
 }
 
+// Refused whole: none of its bars is shown as if the file ended at bar 5000.
 TEST(AnalysisProperties, RealFileLongerThanTheStoreIsRefused) {
   if (!std::filesystem::exists(kRealData)) GTEST_SKIP() << "no real data beside the project";
   auto app = std::make_unique<AppState>();
@@ -132,9 +133,9 @@ TEST(AnalysisProperties, RealFileLongerThanTheStoreIsRefused) {
   Analyse(*app, ui, kRealData + "/orcl-daily/ORCL.TXT");  // 5036 bars after four header lines
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "ASCII File Warning");
-  EXPECT_EQ(app->store.LastBar, kMaxBar);  // brought back inside the store
-  EXPECT_EQ(app->store.BarDate[5], 950103);
-  ExpectSoundIndicators(app->store);
+  EXPECT_NE(ui.messages[0].text.find("ORCL.TXT has 5040 lines; at most 5000 can be read."), std::string::npos);
+  EXPECT_EQ(app->store.LastBar, 0);
+  EXPECT_EQ(app->store.BarDate[5], 0);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ inline void CheckReaderContract(AnalysisStore& s, const StoreFence& fence, const
 }
 
 // A reader's entry point over the bytes of its file.
-using BytesReader = void (*)(AppState&, Ui&, std::optional<std::string_view>);
+using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
 
 // One input through a reader of the file list, as the file `name` in the
 // store the program keeps (its bars cleared first); the contract checked.

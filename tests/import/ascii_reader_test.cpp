@@ -14,6 +14,7 @@ const std::string kHeader = "h1\r\nh2\r\nh3\r\nh4\r\n";
 struct Loaded {
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   RecordingUi ui;
+  ReadOutcome outcome;
   bool Warned() const { return !ui.messages.empty(); }
   const AnalysisStore& s() const { return app->store; }
 };
@@ -26,7 +27,7 @@ std::unique_ptr<Loaded> Load(const std::string& bytes, int fastLoad = 0) {
   loaded->app->shell.DataPath = folder.Path() + "   ";  // trailing blanks are trimmed
   loaded->app->shell.SecurityName = "SECURITY.TXT";
   loaded->app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
-  ReadAsciiFile(*loaded->app, loaded->ui);
+  loaded->outcome = ReadAsciiFile(*loaded->app, loaded->ui);
   return loaded;
 }
 
@@ -73,7 +74,6 @@ TEST(AsciiReader, BoundsAndLineEnds) {
     std::string bytes;
     int fastLoad, firstBar, lastBar;
   } cases[] = {
-      {"four lines load no bar", "a\r\nb\r\nc\r\nd", 0, 5, 4},
       {"lone CR ends lines too", "a\rb\rc\rd\r" + Lines(5, 3, "\r"), 0, 5, 7},
       {"an empty line ends the data", kHeader + Lines(5, 3) + "\r\n" + Lines(8, 5), 0, 5, 7},
       {"fast load of 1000 lines", kHeader + Lines(5, 996), 1, 850, 1000},
@@ -112,30 +112,38 @@ TEST(AsciiReader, RescalesSmallPricesByTheLastHighOnly) {
   EXPECT_EQ(ten->s().BarHigh[5], 10);
 }
 
-TEST(AsciiReader, FailuresWarnClearTheNameAndKeepEarlierBars) {
+// Every failure shows the warning with the file and the cause on its second
+// line, clears the name and reads nothing: no bar of the file is to be shown.
+TEST(AsciiReader, FailuresWarnWithTheCauseAndReadNothing) {
   const struct {
     const char* name;
     std::string bytes;
-    int barsKept;  // the last bar that holds data from this file
+    const char* line;  // the second line, after the path
   } cases[] = {
-      {"fewer than four lines", "a\r\nb\r\nc\r\n", 0},
-      {"line feeds only make one line", "a\nb\nc\nd\n971231,1,2,3,4\n", 0},
-      {"four fields", kHeader + Lines(5, 2) + "971231,1,2,3\r\n", 6},
-      {"four fields and a trailing blank", kHeader + "971231,1,2,3 \r\n", 0},
-      {"a line of blanks", kHeader + Lines(5, 1) + "     \r\n", 5},
-      {"more lines than the store holds", kHeader + Lines(5, 4997), 5000},
+      {"four lines load no bar", "a\r\nb\r\nc\r\nd", " holds no bars"},
+      {"fewer than four lines", "a\r\nb\r\nc\r\n", " holds no bars"},
+      {"an empty file", "", " holds no bars"},
+      {"line feeds only make one line", "a\nb\nc\nd\n971231,1,2,3,4\n", " holds no bars"},
+      {"four fields", kHeader + Lines(5, 2) + "971231,1,2,3\r\n", ": line 7 has fewer than 5 fields"},
+      {"four fields and a trailing blank", kHeader + "971231,1,2,3 \r\n", ": line 5 has fewer than 5 fields"},
+      {"a line of blanks", kHeader + Lines(5, 1) + "     \r\n", ": line 6 has fewer than 5 fields"},
+      {"a price beyond a Single", kHeader + Lines(5, 2) + "971231,1,1e308,1,2\r\n",
+       ": line 7 holds a number that is not finite"},
+      {"more lines than the store holds", kHeader + Lines(5, 4997), " has 5001 lines; at most 5000 can be read."},
+      {"far more lines than the store holds", kHeader + Lines(5, 6000),
+       " has at least 5151 lines; at most 5000 can be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto loaded = Load(c.bytes);
+    EXPECT_FALSE(loaded->outcome.read);
+    EXPECT_FALSE(loaded->outcome.cause.empty());
     ASSERT_EQ(loaded->ui.messages.size(), 1u);
     EXPECT_EQ(loaded->ui.messages[0].title, "ASCII File Warning");
-    EXPECT_EQ(loaded->ui.messages[0].text, kAsciiWarningText);
+    const std::string path = loaded->app->shell.DataPath + "/SECURITY.TXT";
+    EXPECT_EQ(loaded->ui.messages[0].text, std::string(kAsciiWarningText) + "\n" + path + c.line);
     EXPECT_EQ(loaded->app->shell.SecurityName, "");
     EXPECT_EQ(loaded->ui.cursors.back(), Cursor::Arrow);
-    if (c.barsKept > 0) {
-      EXPECT_EQ(loaded->s().BarClose[c.barsKept], c.barsKept);
-    }
   }
 }
 
@@ -144,9 +152,10 @@ TEST(AsciiReader, MissingFileWarns) {
   RecordingUi ui;
   app.shell.DataPath = "/nonexistent-folder";
   app.shell.SecurityName = "NONE.TXT";
-  ReadAsciiFile(app, ui);
+  EXPECT_EQ(ReadAsciiFile(app, ui).cause, "no such file");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "ASCII File Warning");
+  EXPECT_EQ(ui.messages[0].text, std::string(kAsciiWarningText) + "\n/nonexistent-folder/NONE.TXT: no such file");
 }
 
 TEST(AsciiReader, WarningTextIsExact) {

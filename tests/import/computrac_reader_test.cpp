@@ -29,7 +29,7 @@ struct Load {
     app.shell.DataFileNumber = static_cast<std::int16_t>(fileNumber);
     app.shell.RecordLength = static_cast<std::int16_t>(recordLength);
   }
-  void Read() { ReadComputracFile(app, ui); }
+  ReadOutcome Read() { return ReadComputracFile(app, ui); }
   const AnalysisStore& s() const { return app.store; }
 };
 
@@ -93,50 +93,61 @@ TEST(ComputracReader, FastLoadReadsTheLast151Records) {
   EXPECT_EQ(shortFile.s().BarClose[2], 110);
 }
 
-TEST(ComputracReader, InvalidRecordLengthBeepsAndKeepsTheBars) {
+TEST(ComputracReader, InvalidRecordLengthBeepsAndReadsNothing) {
   for (int length : {32, 0, 21}) {
     SCOPED_TRACE(length);
     Load load(ComputracFileBytes(kBars, 28), 28);
     load.app.shell.RecordLength = static_cast<std::int16_t>(length);
     load.app.store.BarClose[2] = 55;
-    load.Read();
+    EXPECT_FALSE(load.Read().read);
     EXPECT_EQ(load.ui.beeps, 1);
     ASSERT_EQ(load.ui.messages.size(), 1u);
-    EXPECT_EQ(load.ui.messages[0].text, "File does not have a valid daily file format.");
+    EXPECT_EQ(load.ui.messages[0].text, "File does not have a valid daily file format.\n" + load.dir.Path() +
+                                            "/F7.DAT: records of " + std::to_string(length) +
+                                            " bytes; a daily file has records of 20, 24 or 28 bytes");
     EXPECT_EQ(load.ui.messages[0].title, "Valid File Warning");
     EXPECT_EQ(load.ui.cursors, std::vector<Cursor>{Cursor::Arrow});
-    EXPECT_EQ(load.s().LastBar, 4);  // the header was read first
-    EXPECT_EQ(load.s().FirstBar, 2);
     EXPECT_EQ(load.s().BarClose[2], 55);
   }
 }
 
-// Every file the reader cannot read whole ends in the Data Path Warning; the
-// bars before the failure stay, and nothing is rescaled.
-TEST(ComputracReader, UnreadableFilesWarnAndKeepTheBarsRead) {
+// A file shorter than its header says is read to its last whole record, every
+// bar with the whole treatment (here the rescale of a last high below 10),
+// and the Data Path Warning says how many bars were loaded; a file without a
+// record holds no bars.
+TEST(ComputracReader, ShortFilesLoadTheirWholeRecords) {
   const SampleBars small = {{971229, 1, 2, 0.5f, 1.5f}, {971230, 1, 3, 0.5f, 2.5f}, {971231, 1, 4, 0.5f, 3.5f}};
   const std::string whole = ComputracFileBytes(small, 24);
   struct Case {
     const char* name;
     std::string bytes;
     int barsRead;  // bars 2 .. 1 + barsRead hold the file's bars
+    const char* message;  // after the path
   };
   const Case cases[] = {
-      {"zero-length file", "", 0},
-      {"header cut short", whole.substr(0, 19), 0},
-      {"header claims more records than the file has", ComputracFileBytes(small, 24, 9), 3},
-      {"last record cut short", whole.substr(0, whole.size() - 1), 2},
+      {"zero-length file", "", 0, " holds no bars"},
+      {"header cut short", whole.substr(0, 19), 0, " holds no bars"},
+      {"header claims more records than the file has", ComputracFileBytes(small, 24, 9), 3,
+       ": the header names 9 records, the file holds 4; 3 bars were loaded."},
+      {"last record cut short", whole.substr(0, whole.size() - 1), 2,
+       ": the header names 4 records, the file holds 3; 2 bars were loaded."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load load(c.bytes, 24);
-    load.Read();
+    load.app.store.BarClose[4] = -1;
+    EXPECT_EQ(load.Read().read, c.barsRead > 0);
     ASSERT_EQ(load.ui.messages.size(), 1u);
-    EXPECT_EQ(load.ui.messages[0].text, "Could not find " + load.dir.Path() + "/F7.DAT in the selected directory.");
+    EXPECT_EQ(load.ui.messages[0].text, load.dir.Path() + "/F7.DAT" + c.message);
     EXPECT_EQ(load.ui.messages[0].title, "Data Path Warning");
     EXPECT_EQ(load.ui.cursors, std::vector<Cursor>{Cursor::Arrow});
     EXPECT_EQ(load.ui.beeps, 0);
-    for (int k = 0; k < c.barsRead; ++k) EXPECT_EQ(load.s().BarClose[2 + k], small[static_cast<std::size_t>(k)].close);
+    if (c.barsRead == 0) continue;
+    EXPECT_EQ(load.s().LastBar, 1 + c.barsRead);
+    EXPECT_EQ(load.s().ViewEndBar, 1 + c.barsRead);
+    for (int k = 0; k < c.barsRead; ++k)
+      EXPECT_EQ(load.s().BarClose[2 + k], small[static_cast<std::size_t>(k)].close * 100);
+    EXPECT_EQ(load.s().BarClose[2 + c.barsRead], c.barsRead == 3 ? 0 : -1);  // no bar beyond the last whole record
   }
 }
 
@@ -147,36 +158,39 @@ TEST(ComputracReader, MissingFileNamesThePathWithOneSeparator) {
   app.shell.DataPath = dir.Path() + "/  ";
   app.shell.DataFileNumber = 12;
   app.shell.RecordLength = 28;
-  ReadComputracFile(app, ui);
+  EXPECT_FALSE(ReadComputracFile(app, ui).read);
   ASSERT_EQ(ui.messages.size(), 1u);
   // The path is trimmed; the "/" before the F is always written.
-  EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F12.DAT in the selected directory.");
+  EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F12.DAT in the selected directory.\n" +
+                                     dir.Path() + "/F12.DAT: no such file");
 }
 
-TEST(ComputracReader, LastBarAboveTheStoreStopsAtBar5001) {
+TEST(ComputracReader, LastBarAboveTheStoreStopsAtBar5000) {
   SampleBars bars;
   for (int k = 0; k < 5100; ++k) bars.push_back({980101, 100, 120, 90, 110.0 + k % 7});
   Load load(ComputracFileBytes(bars, 28), 28);
-  load.Read();
+  EXPECT_TRUE(load.Read().read);
   ASSERT_EQ(load.ui.messages.size(), 1u);
   EXPECT_EQ(load.ui.messages[0].title, "Data Path Warning");
+  EXPECT_EQ(load.s().LastBar, 5000);
   EXPECT_EQ(load.s().BarClose[5000], 110 + 4998 % 7);
 
-  // With Fast Load, the first bar itself lies beyond the store.
+  // With Fast Load, the last 151 bars up to the store's end.
   Load fast(ComputracFileBytes(bars, 28), 28);
   fast.app.settings.FastLoad = 1;
-  fast.Read();
+  EXPECT_TRUE(fast.Read().read);
   EXPECT_EQ(fast.ui.messages.size(), 1u);
+  EXPECT_EQ(fast.s().FirstBar, 4850);
 }
 
-TEST(ComputracReader, NegativeOrTinyHeaderLoadsNothing) {
+TEST(ComputracReader, NegativeOrTinyHeaderHoldsNoBars) {
   for (int last : {-5, 0, 1}) {
     SCOPED_TRACE(last);
     Load load(ComputracFileBytes(kBars, 28, last), 28);
     load.app.store.BarClose[2] = 55;
-    load.Read();
-    EXPECT_TRUE(load.ui.messages.empty());
-    EXPECT_EQ(load.s().LastBar, last);
+    EXPECT_FALSE(load.Read().read);
+    ASSERT_EQ(load.ui.messages.size(), 1u);
+    EXPECT_EQ(load.ui.messages[0].text, load.dir.Path() + "/F7.DAT holds no bars");
     EXPECT_EQ(load.s().BarClose[2], 55);
   }
 }

@@ -48,7 +48,7 @@ struct Load {
     app.shell.DataFileNumber = static_cast<std::int16_t>(fileNumber);
     app.shell.CsiPriceCode = priceCode;
   }
-  void Read() { ReadCsiFile(app, ui); }
+  ReadOutcome Read() { return ReadCsiFile(app, ui); }
   const AnalysisStore& s() const { return app.store; }
 };
 
@@ -119,13 +119,18 @@ TEST(CsiReader, HeaderRecordNumberIsRounded) {
     double header;
     int lastBar;
   };
-  for (const Case& c : {Case{10.5, 10}, Case{11.5, 12}, Case{10.4, 10}, Case{-3, -3}}) {
+  for (const Case& c : {Case{10.5, 10}, Case{11.5, 12}, Case{10.4, 10}}) {
     SCOPED_TRACE(c.header);
     Load load(CsiFileBytes(bars, c.header), 0);
-    load.Read();
+    EXPECT_TRUE(load.Read().read);
     EXPECT_TRUE(load.ui.messages.empty());
     EXPECT_EQ(load.s().LastBar, c.lastBar);
   }
+  // A header that names no record after itself: no bars.
+  Load none(CsiFileBytes(bars, -3), 0);
+  EXPECT_FALSE(none.Read().read);
+  ASSERT_EQ(none.ui.messages.size(), 1u);
+  EXPECT_EQ(none.ui.messages[0].text, none.dir.Path() + "/F012.DTA holds no bars");
 }
 
 TEST(CsiReader, SmallPricesAreRescaledAfterTheFormat) {
@@ -146,30 +151,39 @@ TEST(CsiReader, FastLoadReadsTheLast151Records) {
   EXPECT_EQ(load.s().BarClose[300], 1298);
 }
 
-TEST(CsiReader, UnreadableFilesWarnAndKeepTheBarsRead) {
-  const std::vector<CsiRawBar> bars = {Raw(1000, 2000, 500, 1500), Raw(1001, 2001, 501, 1501), Raw(1002, 2002, 502, 1502)};
+// A file shorter than its header says is read to its last whole record, and
+// every bar read gets the whole treatment: unsigned fields, high bits and the
+// price divisor (95.55, never 9555). The File Warning says how many bars were
+// loaded; a file without a record holds no bars.
+TEST(CsiReader, ShortFilesLoadTheirWholeRecords) {
+  const std::vector<CsiRawBar> bars = {Raw(9000, 9700, 8900, 9555), Raw(9001, 9701, 8901, 9556),
+                                       Raw(9002, 9702, 8902, 9557)};
   const std::string whole = CsiFileBytes(bars);
   struct Case {
     const char* name;
     std::string bytes;
     int barsRead;
+    const char* message;  // after the path
   };
   const Case cases[] = {
-      {"zero-length file", "", 0},
-      {"header cut short", whole.substr(0, 31), 0},
-      {"header claims more records than the file has", CsiFileBytes(bars, 9), 3},
-      {"last record cut short", whole.substr(0, whole.size() - 1), 2},
+      {"zero-length file", "", 0, " holds no bars"},
+      {"header cut short", whole.substr(0, 31), 0, " holds no bars"},
+      {"header claims more records than the file has", CsiFileBytes(bars, 9), 3,
+       ": the header names 9 records, the file holds 4; 3 bars were loaded."},
+      {"last record cut short", whole.substr(0, whole.size() - 1), 2,
+       ": the header names 4 records, the file holds 3; 2 bars were loaded."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load load(c.bytes, 2);
-    load.Read();
+    EXPECT_EQ(load.Read().read, c.barsRead > 0);
     ASSERT_EQ(load.ui.messages.size(), 1u);
-    EXPECT_EQ(load.ui.messages[0].text, "Could not find " + load.dir.Path() + "/F012.DTA in the selected directory.");
+    EXPECT_EQ(load.ui.messages[0].text, load.dir.Path() + "/F012.DTA" + c.message);
     EXPECT_EQ(load.ui.messages[0].title, "File Warning");
     EXPECT_EQ(load.ui.cursors, std::vector<Cursor>{Cursor::Arrow});
-    // The bars read stay as read: the corrections and the format never ran.
-    for (int k = 0; k < c.barsRead; ++k) EXPECT_EQ(load.s().BarClose[2 + k], 1500 + k);
+    if (c.barsRead == 0) continue;
+    EXPECT_EQ(load.s().LastBar, 1 + c.barsRead);
+    for (int k = 0; k < c.barsRead; ++k) EXPECT_EQ(load.s().BarClose[2 + k], static_cast<float>((9555 + k) / 100.0));
   }
 }
 
@@ -179,15 +193,17 @@ TEST(CsiReader, MissingFileAndLastBarAboveTheStore) {
   RecordingUi ui;
   app.shell.DataPath = dir.Path() + "/";
   app.shell.DataFileNumber = 1234;
-  ReadCsiFile(app, ui);
+  EXPECT_FALSE(ReadCsiFile(app, ui).read);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F234.DTA in the selected directory.");
+  EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F234.DTA in the selected directory.\n" +
+                                     dir.Path() + "/F234.DTA: no such file");
 
   const std::vector<CsiRawBar> many(5100, Raw(1000, 2000, 500, 1500));
   Load load(CsiFileBytes(many), 2);
-  load.Read();
+  EXPECT_TRUE(load.Read().read);
   ASSERT_EQ(load.ui.messages.size(), 1u);
-  EXPECT_EQ(load.s().BarClose[5000], 1500);  // read, never formatted
+  EXPECT_EQ(load.s().LastBar, 5000);
+  EXPECT_EQ(load.s().BarClose[5000], 15);  // read to the store's end, and formatted
 }
 
 TEST(CsiReader, RunsFromAPackedPortfolioEntry) {

@@ -393,8 +393,9 @@ TEST(DatedCsvType, PortfolioEntryLoadsThroughTheReaderTable) {
   ASSERT_TRUE(UnpackPortfolioEntry(shell, entry));
   EXPECT_EQ(shell.DataType, "Dated CSV      ");
   run.app.store.LastBar = 2;
-  CallMatchingReaders(run.app, run.ui, ReaderTests::MasterList, true);
+  EXPECT_FALSE(CallMatchingReaders(run.app, run.ui, ReaderTests::MasterList, true).read);
   EXPECT_EQ(run.app.store.LastBar, 2);  // not a master-list type
+  run.ui.messages.clear();
   CallMatchingReaders(run.app, run.ui, ReaderTests::All, true);
   EXPECT_EQ(run.app.store.LastBar, 6);
   EXPECT_EQ(run.app.store.BarClose[6], 250);

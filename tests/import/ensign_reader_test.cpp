@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "import/data_file_problem.h"
 #include "import/file_reader_test_support.h"
 #include "writers/ensign_writer.h"
@@ -42,21 +44,20 @@ TEST(EnsignReader, LoadsEveryRecordAsItsBar) {
   EXPECT_EQ(s.BarClose[4], -1.0f);  // nothing beyond the last record
 }
 
-// LastBar is the file length over 28, rounded half to even; a last record it
-// then counts but the file cannot fill is a read failure, not a bar of zeros.
-TEST(EnsignReader, CountsRecordsByRoundedLength) {
+// The bars end at the last whole record; a piece of one more is never read as
+// zeros, and the message says how many bars were loaded.
+TEST(EnsignReader, EndsAtTheLastWholeRecord) {
   struct Case {
     const char* name;
-    int wholeRecords, extraBytes, lastBar;
-    bool truncated;
+    int wholeRecords, extraBytes;
+    const char* message;  // after the path; "" for none
   };
   const Case cases[] = {
-      {"empty file: no bar", 0, 0, 0, false},
-      {"2828 bytes: 101 records", 101, 0, 101, false},
-      {"13 extra bytes round down", 3, 13, 3, false},
-      {"2.5 records round to 2", 2, 14, 2, false},
-      {"3.5 records round to 4, cut short", 3, 14, 4, true},
-      {"27 extra bytes round up, cut short", 3, 27, 4, true},
+      {"2828 bytes: 101 records", 101, 0, ""},
+      {"13 extra bytes", 3, 13, ": the last record is incomplete; 3 bars were loaded."},
+      {"27 extra bytes", 3, 27, ": the last record is incomplete; 3 bars were loaded."},
+      {"empty file", 0, 0, " holds no bars"},
+      {"a piece of the first record", 0, 20, " holds no bars"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,21 +65,43 @@ TEST(EnsignReader, CountsRecordsByRoundedLength) {
     run.MarkStore(-1);
     std::string bytes = EnsignFileBytes(Bars(c.wholeRecords));
     bytes.append(static_cast<std::size_t>(c.extraBytes), '\x41');
-    run.Load(ReadEnsignFile, "SP.D", bytes);
+    const ReadOutcome outcome = run.Load(ReadEnsignFile, "SP.D", bytes);
     const AnalysisStore& s = run.app.store;
-    EXPECT_EQ(s.LastBar, c.lastBar);
-    EXPECT_EQ(s.FirstBar, 1);
-    if (c.wholeRecords > 0) {
-      EXPECT_EQ(s.BarClose[c.wholeRecords], 100.5f + c.wholeRecords);
-    }
-    EXPECT_EQ(s.BarClose[c.wholeRecords + 1], -1.0f);
-    EXPECT_EQ(run.MessageTitle(), c.truncated ? "Ensign File Warning" : "");
-    if (c.truncated) {
-      EXPECT_EQ(run.ui.messages[0].text, DataFileProblemText(kEnsignFileKind, {DataFileProblem::TruncatedRecord},
-                                                             run.dir.File("SP.D")));
+    EXPECT_EQ(outcome.read, c.wholeRecords > 0);
+    EXPECT_EQ(run.MessageTitle(), *c.message ? "Ensign File Warning" : "");
+    if (*c.message) {
+      EXPECT_EQ(run.ui.messages[0].text, run.dir.File("SP.D") + c.message);
       EXPECT_TRUE(run.ArrowAfterMessage());
     }
+    if (c.wholeRecords == 0) continue;
+    EXPECT_EQ(s.LastBar, c.wholeRecords);
+    EXPECT_EQ(s.LastDataBar, c.wholeRecords);
+    EXPECT_EQ(s.ViewEndBar, c.wholeRecords);
+    EXPECT_EQ(s.FirstBar, 1);
+    EXPECT_EQ(s.BarClose[c.wholeRecords], 100.5f + c.wholeRecords);
+    EXPECT_EQ(s.BarClose[c.wholeRecords + 1], -1.0f);
   }
+}
+
+// A price that is no finite number ends the bars before its record; the bars
+// before it get the whole treatment (here the rescale of a last high below 10).
+TEST(EnsignReader, EndsBeforeAPriceThatIsNotFinite) {
+  SampleBars bars = Bars(40);
+  for (SampleBar& bar : bars) bar = {bar.date, bar.open / 100, bar.high / 100, bar.low / 100, bar.close / 100};
+  bars[35].close = std::numeric_limits<double>::infinity();
+  bars[36].open = std::numeric_limits<double>::quiet_NaN();
+  ReaderRun run;
+  run.MarkStore(-1);
+  const ReadOutcome outcome = run.Load(ReadEnsignFile, "CYCLE20.D", EnsignFileBytes(bars));
+  EXPECT_TRUE(outcome.read);
+  ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
+  EXPECT_EQ(run.ui.messages[0].text,
+            run.dir.File("CYCLE20.D") + ": record 36 holds a price that is not a finite number; 35 bars were loaded.");
+  const AnalysisStore& s = run.app.store;
+  EXPECT_EQ(s.LastBar, 35);
+  EXPECT_EQ(s.ViewEndBar, 35);
+  EXPECT_EQ(s.BarHigh[35], static_cast<float>(static_cast<float>(1.36) * 100.0));
+  EXPECT_EQ(s.BarClose[36], -1.0f);  // the record that is not finite never reaches the store
 }
 
 // The whole file is read; Fast Load only moves FirstBar, and the rescale of a
@@ -101,22 +124,21 @@ TEST(EnsignReader, FastLoadMovesFirstBarAndRescaleStartsThere) {
   EXPECT_EQ(run.app.store.FirstBar, 1);
 }
 
-// More records than the store holds: the load stops at bar 5000 with the
-// warning; the bars up to it stay and nothing is rescaled.
+// More records than the store holds: the bars end at bar 5000 with the
+// warning, and get the whole treatment up to there.
 TEST(EnsignReader, StopsAtTheStoreEnd) {
   SampleBars bars = Bars(5003);
-  bars.back().high = 5;  // would rescale, had the load completed
+  bars[4999].high = 5;  // bar 5000, the last loaded: the rescale follows it
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadEnsignFile, "LONG.D", EnsignFileBytes(bars));
+  EXPECT_TRUE(run.Load(ReadEnsignFile, "LONG.D", EnsignFileBytes(bars)).read);
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
             run.dir.File("LONG.D") + " holds more bars than can be loaded (at most 5000).  Loading stopped at bar 5000.");
   EXPECT_TRUE(run.ArrowAfterMessage());
-  EXPECT_EQ(s.LastBar, 5003);  // the analysis run brings it inside the store
-  EXPECT_EQ(s.BarClose[5000], 5100.5f);
-  EXPECT_EQ(s.BarHigh[4999], 5100.0f);
+  EXPECT_EQ(s.LastBar, 5000);
+  EXPECT_EQ(s.BarClose[5000], static_cast<float>(static_cast<float>(5100.5) * 100.0));
 }
 
 TEST(EnsignReader, MissingFileLeavesTheStore) {
@@ -124,9 +146,9 @@ TEST(EnsignReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path() + "   ";  // trailing blanks are trimmed
   run.app.shell.SecurityName = "NONE.D";
-  ReadEnsignFile(run.app, run.ui);
+  EXPECT_FALSE(ReadEnsignFile(run.app, run.ui).read);
   ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
-  EXPECT_EQ(run.ui.messages[0].text, "Could not find " + run.dir.File("NONE.D") + " in the selected directory.");
+  EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.D") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
   EXPECT_EQ(run.app.store.LastBar, 77);
   EXPECT_EQ(run.app.store.BarClose[1], -1.0f);

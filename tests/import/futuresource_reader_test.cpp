@@ -85,34 +85,34 @@ TEST(FutureSourceReader, LoadsRecordsFrom16On) {
   EXPECT_EQ(s.BarClose[19], -1.0f);
 }
 
-// LastBar is the last complete record; a file too short for its header is refused.
+// LastBar is the last complete record; a file without one past its header
+// holds no bars, and a piece of a record at the end is reported.
 TEST(FutureSourceReader, CountsCompleteRecords) {
   struct Case {
     const char* name;
     std::string bytes;
     int lastBar;  // 77: the store kept its bounds
-    bool refused;
+    const char* message;  // after the path; "" for none
   };
   const Case cases[] = {
-      {"empty file", "", 77, true},
-      {"header cut short", std::string(149, '\0'), 77, true},
-      {"header only: no bar", FutureSourceRecordBytes({}), 15, false},
-      {"a partial record is not a bar", FutureSourceRecordBytes(Records(3)) + std::string(9, '\x7F'), 18, false},
+      {"empty file", "", 77, " holds no bars"},
+      {"header cut short", std::string(149, '\0'), 77, " holds no bars"},
+      {"header only", FutureSourceRecordBytes({}), 77, " holds no bars"},
+      {"a partial record is not a bar", FutureSourceRecordBytes(Records(3)) + std::string(9, '\x7F'), 18,
+       ": the last record is incomplete; 3 bars were loaded."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReaderRun run;
     run.MarkStore(-1);
-    run.Load(ReadFutureSourceFile, "CL.DCH", c.bytes);
+    EXPECT_EQ(run.Load(ReadFutureSourceFile, "CL.DCH", c.bytes).read, c.lastBar != 77);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
-    EXPECT_EQ(s.FirstBar, c.refused ? 77 : 16);
+    EXPECT_EQ(s.FirstBar, c.lastBar == 77 ? 77 : 16);
     EXPECT_EQ(s.BarClose[c.lastBar + 1], -1.0f);
-    EXPECT_EQ(run.MessageTitle(), c.refused ? "FutureSource File Warning" : "");
-    if (c.refused) {
-      EXPECT_EQ(run.ui.messages[0].text, run.dir.File("CL.DCH") + " is too short to be a FutureSource data file.");
-      EXPECT_TRUE(run.ArrowAfterMessage());
-    }
+    ASSERT_EQ(run.MessageTitle(), "FutureSource File Warning");
+    EXPECT_EQ(run.ui.messages[0].text, run.dir.File("CL.DCH") + c.message);
+    EXPECT_TRUE(run.ArrowAfterMessage());
   }
 }
 
@@ -142,10 +142,10 @@ TEST(FutureSourceReader, StopsAtTheStoreEnd) {
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "FutureSource File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
-            DataFileProblemText(kFutureSourceFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.DCH")));
+            DataFileProblemLine(kFutureSourceFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.DCH")));
   EXPECT_TRUE(run.ArrowAfterMessage());
-  EXPECT_EQ(s.LastBar, 5001);
-  EXPECT_EQ(s.BarHigh[5000], 5.5f);  // read, and not rescaled
+  EXPECT_EQ(s.LastBar, 5000);
+  EXPECT_EQ(s.BarHigh[5000], 550.0f);  // read to bar 5000, and rescaled from its last high
 }
 
 TEST(FutureSourceReader, MissingFileLeavesTheStore) {
@@ -153,9 +153,9 @@ TEST(FutureSourceReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path() + "/";
   run.app.shell.SecurityName = "NONE.DCH";
-  ReadFutureSourceFile(run.app, run.ui);
+  EXPECT_FALSE(ReadFutureSourceFile(run.app, run.ui).read);
   ASSERT_EQ(run.MessageTitle(), "FutureSource File Warning");
-  EXPECT_EQ(run.ui.messages[0].text, "Could not find " + run.dir.File("NONE.DCH") + " in the selected directory.");
+  EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.DCH") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
   EXPECT_EQ(run.app.store.LastBar, 77);
 }

@@ -41,7 +41,7 @@ struct Outcome {
   }
 };
 
-using BytesReader = void (*)(AppState&, Ui&, std::optional<std::string_view>);
+using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
 
 // The input as its fuzz target hands it to the reader: the file-list readers
 // take all of it with Fast Load for an odd size; the CompuTrac/MetaStock and
@@ -85,9 +85,11 @@ TEST(FuzzRegressions, ReadersLeaveTheirMessageAndBounds) {
     const char* file;
     Outcome expected;
   } cases[] = {
-      // ASCII: four lines load no bar; three are rejected; an empty line ends
-      // the data; lines ended by line feeds alone are one line.
-      {"ascii_reader", "four-lines.txt", {"", 5, 4, 4, 4}},
+      // A read that gives no bar leaves bounds that are no security's: the
+      // run puts the store back as it was (ReadSecurity).
+      // ASCII: four lines load no bar, nor do three; an empty line ends the
+      // data; lines ended by line feeds alone are one line.
+      {"ascii_reader", "four-lines.txt", {kAsciiWarningTitle, 1, 4, 0, 0}},
       {"ascii_reader", "three-lines.txt", {kAsciiWarningTitle, 1, 3, 0, 0}},
       {"ascii_reader", "rescale.txt", {"", 5, 5, 5, 5}},
       {"ascii_reader", "empty-line.txt", {"", 5, 5, 5, 5}},
@@ -100,15 +102,15 @@ TEST(FuzzRegressions, ReadersLeaveTheirMessageAndBounds) {
       {"dated_csv", "missing-marks.csv", {"", 5, 6, 6, 6}},
       {"dated_csv", "newest-first.csv", {"", 5, 32, 32, 32}},
       // CompuTrac/MetaStock: a readable file, Fast Load, a record length of
-      // 32, a header beyond the store.
+      // 32, a header beyond the store and the file: its whole records.
       {"computrac_reader", "f1-28.bin", {"", 2, 41, 41, 41}},
       {"computrac_reader", "f1-28-fast.bin", {"", 2, 41, 41, 41}},
-      {"computrac_reader", "f1-length32.bin", {kValidFileWarningTitle, 2, 41, 41, 41}},
-      {"computrac_reader", "header-6000.bin", {kDataPathWarningTitle, 2, 5000, 5000, 5000}},
+      {"computrac_reader", "f1-length32.bin", {kValidFileWarningTitle, 1, 0, 0, 0}},
+      {"computrac_reader", "header-6000.bin", {kDataPathWarningTitle, 2, 41, 41, 41}},
       {"csi_reader", "f001.bin", {"", 2, 41, 41, 41}},
       {"csi_reader", "f001-fast.bin", {"", 2, 41, 41, 41}},
-      {"ensign_reader", "cut-record.d", {"Ensign File Warning", 1, 41, 41, 41}},
-      {"futuresource_reader", "header-only.dch", {"", 16, 15, 15, 15}},
+      {"ensign_reader", "cut-record.d", {"Ensign File Warning", 1, 40, 40, 40}},
+      {"futuresource_reader", "header-only.dch", {"FutureSource File Warning", 1, 0, 0, 0}},
       {"techtools_reader", "randwalk.ttd", {"", 2, 41, 41, 41}},
       {"worden_reader", "largeprc.ndx", {"", 1, 40, 40, 40}},
   };

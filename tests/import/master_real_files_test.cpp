@@ -137,9 +137,10 @@ TEST(MasterRealFiles, CseIntradayIsNotADailyFormat) {
   for (const auto& [file, outcome] : outcomes) {
     SCOPED_TRACE(file);
     // F1.DAT has 32-byte records; the other data files were never copied.
+    // Neither loads a bar: the store keeps what it held.
     EXPECT_EQ(outcome.title, file == 1 ? "Valid File Warning" : "Data Path Warning");
+    EXPECT_EQ(outcome.lastBar, 0);
   }
-  EXPECT_EQ(outcomes.at(1).lastBar, 2236);
 }
 
 }  // namespace

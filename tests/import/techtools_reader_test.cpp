@@ -107,20 +107,22 @@ TEST(TechToolsReader, LoadsRecordsFrom2OnUnderTheFileCode) {
   EXPECT_EQ(s.BarClose[5], -1.0f);
 }
 
-// LastBar is the last complete record; a file without a whole header, or with
-// a price code outside the table, is refused before anything changes.
+// LastBar is the last complete record; a file without a record past its
+// header, or with a price code outside the table, is refused before anything
+// changes, and a piece of a record at the end is reported.
 TEST(TechToolsReader, RefusesWhatItCannotRead) {
   struct Case {
     const char* name;
     std::string bytes;
     int lastBar;  // 77: the store kept its bounds
-    std::string text;  // after the path; empty when no message
+    std::string text;  // after the path
   };
   const Case cases[] = {
-      {"empty file", "", 77, " is too short to be a Technical Tools data file."},
-      {"header cut short", std::string(15, '\0'), 77, " is too short to be a Technical Tools data file."},
-      {"header only: no bar", TechToolsRecordBytes(2, {}), 1, ""},
-      {"a partial record is not a bar", TechToolsRecordBytes(2, Records(2)) + std::string(15, '\x7F'), 3, ""},
+      {"empty file", "", 77, " holds no bars"},
+      {"header cut short", std::string(15, '\0'), 77, " holds no bars"},
+      {"header only", TechToolsRecordBytes(2, {}), 77, " holds no bars"},
+      {"a partial record is not a bar", TechToolsRecordBytes(2, Records(2)) + std::string(15, '\x7F'), 3,
+       ": the last record is incomplete; 2 bars were loaded."},
       {"code -10", TechToolsRecordBytes(-10, Records(2)), 77,
        " uses the price format code -10, which is not a Technical Tools price format.  No bars were loaded."},
       {"code 12", TechToolsRecordBytes(12, Records(2)), 77,
@@ -130,17 +132,15 @@ TEST(TechToolsReader, RefusesWhatItCannotRead) {
     SCOPED_TRACE(c.name);
     ReaderRun run;
     run.MarkStore(-1);
-    run.Load(ReadTechToolsFile, "IBM.TTD", c.bytes);
+    EXPECT_EQ(run.Load(ReadTechToolsFile, "IBM.TTD", c.bytes).read, c.lastBar != 77);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
-    EXPECT_EQ(s.FirstBar, c.text.empty() ? 2 : 77);
-    EXPECT_EQ(s.BarClose[2], c.lastBar >= 2 && c.lastBar != 77 ? 100.5f : -1.0f);
+    EXPECT_EQ(s.FirstBar, c.lastBar == 77 ? 77 : 2);
+    EXPECT_EQ(s.BarClose[2], c.lastBar != 77 ? 100.5f : -1.0f);
     EXPECT_EQ(s.BarClose[c.lastBar + 1], -1.0f);
-    EXPECT_EQ(run.MessageTitle(), c.text.empty() ? "" : "Technical Tools File Warning");
-    if (!c.text.empty()) {
-      EXPECT_EQ(run.ui.messages[0].text, run.dir.File("IBM.TTD") + c.text);
-      EXPECT_TRUE(run.ArrowAfterMessage());
-    }
+    ASSERT_EQ(run.MessageTitle(), "Technical Tools File Warning");
+    EXPECT_EQ(run.ui.messages[0].text, run.dir.File("IBM.TTD") + c.text);
+    EXPECT_TRUE(run.ArrowAfterMessage());
   }
 }
 
@@ -167,10 +167,10 @@ TEST(TechToolsReader, StopsAtTheStoreEnd) {
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Technical Tools File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
-            DataFileProblemText(kTechToolsFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.TTD")));
+            DataFileProblemLine(kTechToolsFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.TTD")));
   EXPECT_TRUE(run.ArrowAfterMessage());
-  EXPECT_EQ(s.LastBar, 5001);
-  EXPECT_EQ(s.BarHigh[5000], 5.5f);  // read, and not rescaled
+  EXPECT_EQ(s.LastBar, 5000);
+  EXPECT_EQ(s.BarHigh[5000], 550.0f);  // read to bar 5000, and rescaled from its last high
 }
 
 TEST(TechToolsReader, MissingFileLeavesTheStore) {
@@ -178,9 +178,9 @@ TEST(TechToolsReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "NONE.TTD";
-  ReadTechToolsFile(run.app, run.ui);
+  EXPECT_FALSE(ReadTechToolsFile(run.app, run.ui).read);
   ASSERT_EQ(run.MessageTitle(), "Technical Tools File Warning");
-  EXPECT_EQ(run.ui.messages[0].text, "Could not find " + run.dir.File("NONE.TTD") + " in the selected directory.");
+  EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.TTD") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
   EXPECT_EQ(run.app.store.LastBar, 77);
 }

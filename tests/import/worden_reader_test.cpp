@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "import/data_file_problem.h"
 #include "import/file_reader_test_support.h"
 #include "writers/worden_writer.h"
@@ -72,68 +74,54 @@ TEST(WordenReader, NameFromTheHeader) {
 }
 
 // The record stride follows the field count X (the byte, or the byte - 71 from
-// 71 on); LastBar counts records of that stride, rounded half to even. Fewer
-// than 6 fields cannot hold a daily bar: refused before anything changes.
+// 71 on); LastBar is the last whole record of that stride. Fewer than 6 fields
+// cannot hold a daily bar, and a file without a record holds none: both are
+// refused before anything changes.
 TEST(WordenReader, FieldCountAndRecordCount) {
-  constexpr DataFileResult kLoaded{};
-  constexpr DataFileResult kTruncated{DataFileProblem::TruncatedRecord};
   struct Case {
     const char* name;
     std::uint8_t fieldCountByte;
     int bars, extraBytes;
     int lastBar;  // 77: the store kept its bounds
-    DataFileResult result;
+    const char* message;  // after the path; "" for none
   };
   const Case cases[] = {
-      {"byte 77 (M): 6 fields", 77, 100, 0, 100, kLoaded},
-      {"byte 6: 6 fields", 6, 100, 0, 100, kLoaded},
-      {"no records", 77, 0, 0, 0, kLoaded},
-      {"2.5 records round to 2", 77, 2, 12, 2, kLoaded},
-      {"3.5 records round to 4, cut short", 77, 3, 12, 4, kTruncated},
-      {"11 extra bytes round down", 77, 3, 11, 3, kLoaded},
-      {"byte 78: 7 fields of 28 bytes", 78, 10, 0, 10, kLoaded},
-      {"byte 255: 184 fields", 255, 3, 0, 3, kLoaded},
-      {"byte 5: 5 fields", 5, 3, 0, 77, {DataFileProblem::BadFieldCount, 5}},
-      {"byte 71: no fields", 71, 3, 0, 77, {DataFileProblem::BadFieldCount, 0}},
-      {"byte 0: no fields", 0, 3, 0, 77, {DataFileProblem::BadFieldCount, 0}},
+      {"byte 77 (M): 6 fields", 77, 100, 0, 100, ""},
+      {"byte 6: 6 fields", 6, 100, 0, 100, ""},
+      {"no records", 77, 0, 0, 77, " holds no bars"},
+      {"a header cut short", 77, 0, -20, 77, " holds no bars"},
+      {"half a record more", 77, 2, 12, 2, ": the last record is incomplete; 2 bars were loaded."},
+      {"11 extra bytes", 77, 3, 11, 3, ": the last record is incomplete; 3 bars were loaded."},
+      {"byte 78: 7 fields of 28 bytes", 78, 10, 0, 10, ""},
+      {"byte 255: 184 fields", 255, 3, 0, 3, ""},
+      {"byte 5: 5 fields", 5, 3, 0, 77, " has 5 fields per record; a daily file needs at least 6.  No bars were loaded."},
+      {"byte 71: no fields", 71, 3, 0, 77, " has 0 fields per record; a daily file needs at least 6.  No bars were loaded."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes = WordenFileBytes(Bars(c.bars), "X", c.fieldCountByte);
-    bytes.append(static_cast<std::size_t>(c.extraBytes), '\x55');
+    if (c.extraBytes < 0) bytes.resize(bytes.size() - static_cast<std::size_t>(-c.extraBytes));
+    bytes.append(static_cast<std::size_t>(std::max(c.extraBytes, 0)), '\x55');
     ReaderRun run;
     run.MarkStore(-1);
-    run.Load(ReadWordenFile, "W.NDX", bytes);
-    const AnalysisStore& s = run.app.store;
     const bool loaded = c.lastBar != 77;
+    EXPECT_EQ(run.Load(ReadWordenFile, "W.NDX", bytes).read, loaded);
+    const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
     EXPECT_EQ(s.FirstBar, loaded ? 1 : 77);
-    if (loaded && c.bars > 0) {
+    if (loaded) {
       EXPECT_EQ(s.BarClose[c.bars], 100.5f + c.bars);
       EXPECT_EQ(s.BarOpen[c.bars], 100.0f + c.bars);
     }
     EXPECT_EQ(s.BarClose[loaded ? c.bars + 1 : 1], -1.0f);
     EXPECT_EQ(run.app.shell.SecurityName, loaded ? "X                     " : "W.NDX");
-    if (c.result.problem == DataFileProblem::None) {
+    if (*c.message == '\0') {
       EXPECT_TRUE(run.ui.messages.empty());
     } else {
       ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
-      EXPECT_EQ(run.ui.messages[0].text, DataFileProblemText(kWordenFileKind, c.result, run.dir.File("W.NDX")));
+      EXPECT_EQ(run.ui.messages[0].text, run.dir.File("W.NDX") + c.message);
       EXPECT_TRUE(run.ArrowAfterMessage());
     }
-  }
-}
-
-TEST(WordenReader, RefusesAShortHeader) {
-  for (std::size_t size : {0, 27, 47}) {
-    SCOPED_TRACE(size);
-    ReaderRun run;
-    run.MarkStore(-1);
-    run.Load(ReadWordenFile, "W.NDX", WordenFileBytes({}, "NAME").substr(0, size));
-    ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
-    EXPECT_EQ(run.ui.messages[0].text, run.dir.File("W.NDX") + " is too short to be a Worden TC2000 data file.");
-    EXPECT_EQ(run.app.store.LastBar, 77);
-    EXPECT_EQ(run.app.shell.SecurityName, "W.NDX");
   }
 }
 
@@ -161,9 +149,9 @@ TEST(WordenReader, StopsAtTheStoreEnd) {
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
-            DataFileProblemText(kWordenFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.NDX")));
+            DataFileProblemLine(kWordenFileKind, {DataFileProblem::TooManyBars}, run.dir.File("LONG.NDX")));
   EXPECT_TRUE(run.ArrowAfterMessage());
-  EXPECT_EQ(s.LastBar, 5001);
+  EXPECT_EQ(s.LastBar, 5000);
   EXPECT_EQ(s.BarClose[5000], 5100.5f);
 }
 
@@ -172,9 +160,9 @@ TEST(WordenReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "NONE.NDX";
-  ReadWordenFile(run.app, run.ui);
+  EXPECT_FALSE(ReadWordenFile(run.app, run.ui).read);
   ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
-  EXPECT_EQ(run.ui.messages[0].text, "Could not find " + run.dir.File("NONE.NDX") + " in the selected directory.");
+  EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.NDX") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
   EXPECT_EQ(run.app.store.LastBar, 77);
   EXPECT_EQ(run.app.shell.SecurityName, "NONE.NDX");

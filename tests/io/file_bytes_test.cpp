@@ -80,7 +80,7 @@ TEST(ReadFileHead, SparseFileOfFiveGigabytesIsReadOnlyToTheLimit) {
   EXPECT_TRUE(head->cut);
 }
 
-using Reader = void (*)(AppState&, Ui&);
+using Reader = ReadOutcome (*)(AppState&, Ui&);
 
 struct SparseCase {
   const char* name;
@@ -172,7 +172,7 @@ TEST(BoundedRead, ACsvFileOfFiveGigabytesIsToldByItsFirstLine) {
 // bytes leave the same message, bounds (after the run's clamp) and bars, just
 // below, at and beyond that bar, with and without Fast Load.
 TEST(BoundedRead, ReadingToTheLastUsableBarChangesNothing) {
-  using BytesReader = void (*)(AppState&, Ui&, std::optional<std::string_view>);
+  using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
   const std::string record16(16, '\x01');
   const struct {
     const char* name;

@@ -84,7 +84,7 @@ TEST(QtPrinter, PrintsTheSummaryPageIntoAPdfFile) {
   std::string portfolio;
   for (const char* name : {"ALPHA.TXT", "BETA.TXT"}) portfolio += "ASCII       TXT" + dir.Path() + "/***" + name + "\r\n";
   dir.Write("Portfolo.DAT", portfolio);
-  LoadPortfolio(app, ui);
+  ReadPortfolio(app, ui);
   const std::string pdf = dir.File("summary.pdf");
 
   QtPrinter printer(PdfFile{pdf});

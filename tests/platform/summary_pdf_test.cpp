@@ -111,7 +111,11 @@ TEST(SummaryPdf, AFileThatCannotBeWrittenIsReported) {
   const Outcome run =
       Tide98({"summary", "--home", QString::fromStdString(home.Path()), "--pdf", QString::fromStdString(pdf)});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("tide98: " + pdf + ": the PDF file could not be written\n"), std::string::npos) << run.err;
+  // The summary's error names the file and the system's reason.
+  EXPECT_NE(run.err.find("Print Summary Error: The portfolio summary could not be printed.\n" + pdf +
+                         ": No such file or directory\n"),
+            std::string::npos)
+      << run.err;
   EXPECT_FALSE(std::filesystem::exists(home.File("missing")));
 
   // A command line without the platform's printer cannot make the file.

@@ -48,7 +48,7 @@ TEST(ExportSeries, ReplacesTheFileAndReportsAnUnwritableName) {
   ExportSeries(*s, missing, ui);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Export File Warning");
-  EXPECT_EQ(ui.messages[0].text, ExportFailureText(missing));
+  EXPECT_EQ(ui.messages[0].text, ExportFailureText(missing, "No such file or directory"));
 }
 
 TEST(ExportSeries, DialogueTextTitleAndDefault) {

@@ -38,10 +38,10 @@ TEST(PortfolioAdd, WritesEntryWithPackedTypeField) {
       {"ASCII keeps its type field", "ASCII       TXT", 0, 0, 0, "ASCII       TXT/data/***IBM"},
       {"CompuTrac: record length and file number", "CompuTrac      ", 28, 7, 0, "CompuTrac 28  7/data/***IBM"},
       {"MetaStock: three digits fill the field", "MetaStock      ", 20, 100, 0, "MetaStock 20100/data/***IBM"},
-      {"four digits keep their last three", "MetaStock      ", 24, 1234, 0, "MetaStock 24234/data/***IBM"},
       {"CSI: price code, six blanks, file number", "CSI            ", 0, 45, 2, "CSI  2       45/data/***IBM"},
       {"CSI: a negative price code", "CSI            ", 0, 3, -3, "CSI -3        3/data/***IBM"},
       {"CSI: a fractional code keeps its last three", "CSI            ", 0, 3, 2.5, "CSI2.5        3/data/***IBM"},
+      {"three digits of a file number", "MetaStock      ", 24, 999, 0, "MetaStock 24999/data/***IBM"},
       {"a negative file number", "CompuTrac      ", 28, -1, 0, "CompuTrac 28 -1/data/***IBM"},
       {"Ensign keeps its type field", "Ensign         ", 28, 7, 2, "Ensign         /data/***IBM"},
   };

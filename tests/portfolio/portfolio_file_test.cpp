@@ -72,7 +72,9 @@ TEST(PortfolioFile, LoadFillsBothListsInStepAndSaveWritesCrLf) {
   EXPECT_EQ(ui.portfolioList, app.shell.PortfolioList);
   EXPECT_EQ(ui.portfolioSelected, -1);
 
-  ASSERT_TRUE(SavePortfolio(app, ui));
+  // A change writes every entry back, CR LF after each; the lines that name
+  // nothing stay out.
+  ASSERT_TRUE(UpdatePortfolio(app, ui, [](std::vector<std::string>&) { return true; }));
   EXPECT_EQ(*ReadFileBytes(dir.File("Portfolo.DAT")), "ASCII       TXT/d/***IBM.TXT\r\nCSI  2      45/c/***GOLD\r\n");
 }
 
@@ -87,14 +89,17 @@ TEST(PortfolioFile, LoadFindsFileWhateverItsCase) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Portfolo.DAT")));
 }
 
-TEST(PortfolioFile, SaveThatCannotWriteIsReportedAndKeepsTheLists) {
+TEST(PortfolioFile, ChangeThatCannotWriteIsReportedAndKeepsTheLists) {
   TempFolder dir;
   AppState app;
   app.shell.HomeFolder = dir.File("no-such-folder");
   app.shell.PortfolioList = {"A"};
   app.shell.PortfolioRecords = {"x***A"};
   RecordingUi ui;
-  EXPECT_FALSE(SavePortfolio(app, ui));
+  EXPECT_FALSE(UpdatePortfolio(app, ui, [](std::vector<std::string>& entries) {
+    entries.push_back("x***B");
+    return true;
+  }));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "Portfolio File Error");
   EXPECT_NE(ui.messages[0].text.find("no-such-folder"), std::string::npos);

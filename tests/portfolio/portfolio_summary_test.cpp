@@ -81,11 +81,11 @@ TEST(SummaryPrint, PrintsHeadOneLinePerEntryAndClosingLine) {
   // Name padded to 18, date, and a close of 1234.5 filling seven of its eight places.
   EXPECT_EQ(body[0].substr(0, 32), "    A.TXT              980804   ");
   EXPECT_EQ(body[0].substr(56, 8), "1234.50 ");
-  // The unreadable file is reported by its reader and still gets a line, made
-  // from what the store holds; its name was cleared by the reader.
+  // The unreadable file is reported by its reader and its line says so:
+  // never another security's numbers under its name.
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].title, "ASCII File Warning");
-  EXPECT_EQ(body[1].substr(0, 22), std::string(22, ' '));
+  EXPECT_EQ(body[1], "    MISSING.TXT       not read: no such file");
   // The same security twice is analysed and printed twice.
   EXPECT_EQ(body[2], body[0]);
 
