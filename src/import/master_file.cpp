@@ -8,6 +8,7 @@
 
 #include "io/case_insensitive_path.h"
 #include "import/master_list.h"
+#include "import/read_outcome.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"
 #include "io/file_bytes.h"
@@ -49,14 +50,18 @@ std::vector<MasterListEntry> ParseMasterFile(std::string_view file) {
 bool ReadMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kMasterFileName));
   // Every record the list can show, and no more.
-  const std::optional<FileHead> head = ReadFileHead(path, (1 + 255) * kMasterRecordLength);
-  return ReadMasterBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(path, (1 + 255) * kMasterRecordLength, {}, &failure);
+  return ReadMasterBytes(app, ui, HeadBytes(head), failure);
 }
 
-bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure) {
   const std::vector<MasterListEntry> entries = bytes ? ParseMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
-    ui.ShowMessage(kMasterMissingText, kMasterWarningTitle);
+    // The file and why: it cannot be read, or it lists no security.
+    const std::string path = DataFilePath(app.shell, kMasterFileName);
+    const std::string cause = bytes ? path + " lists no security" : CauseLine(path, failure.empty() ? "cannot be read" : failure);
+    ui.ShowMessage(std::string(kMasterMissingText) + "\n" + cause, kMasterWarningTitle);
     ui.SetCursor(Cursor::Arrow);
     return false;
   }

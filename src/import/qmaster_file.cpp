@@ -9,6 +9,7 @@
 #include "engine/rounding.h"
 #include "io/case_insensitive_path.h"
 #include "import/master_list.h"
+#include "import/read_outcome.h"
 #include "import/reader_contract.h"
 #include "import/record_view.h"
 #include "import/text_number.h"
@@ -63,14 +64,18 @@ std::vector<MasterListEntry> ParseQMasterFile(std::string_view file) {
 bool ReadQMasterFile(AppState& app, Ui& ui) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kQMasterFileName));
   // Every record the list can show, and no more.
-  const std::optional<FileHead> head = ReadFileHead(path, kMostQMasterRecords * kQMasterRecordLength);
-  return ReadQMasterBytes(app, ui, HeadBytes(head));
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(path, kMostQMasterRecords * kQMasterRecordLength, {}, &failure);
+  return ReadQMasterBytes(app, ui, HeadBytes(head), failure);
 }
 
-bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure) {
   const std::vector<MasterListEntry> entries = bytes ? ParseQMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
-    ui.ShowMessage(kQMasterMissingText, kMasterWarningTitle);
+    // The file and why: it cannot be read, or it lists no security.
+    const std::string path = DataFilePath(app.shell, kQMasterFileName);
+    const std::string cause = bytes ? path + " lists no security" : CauseLine(path, failure.empty() ? "cannot be read" : failure);
+    ui.ShowMessage(std::string(kQMasterMissingText) + "\n" + cause, kMasterWarningTitle);
     ui.SetCursor(Cursor::Arrow);
     return false;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "state/app_state.h"
@@ -20,6 +21,6 @@ bool ReadQMasterFile(AppState& app, Ui& ui);
 
 // ReadQMasterFile once the file is read: its bytes, or nothing when it could not be
 // read.
-bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure = "");
 
 }  // namespace tide

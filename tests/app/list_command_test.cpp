@@ -27,7 +27,6 @@ Result RunTide(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-const char* const kMasterWarning = "File Warning: Could not find MASTER file in the selected directory.\n";
 const char* const kQMasterWarning = "File Warning: Could not find QMASTER file in the selected directory.\n";
 
 void WriteMetaStock(const TempFolder& dir) {
@@ -60,12 +59,15 @@ TEST(ListCommand, UnreadableDirectoriesWarnAndFail) {
   Result r = RunTide({"list", dir.Path()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, std::string(kMasterWarning) + kQMasterWarning);
+  EXPECT_EQ(r.err, "File Warning: Could not find MASTER file in the selected directory.\n" + dir.Path() +
+                       "/Master: no such file\nFile Warning: Could not find QMASTER file in the selected directory.\n" +
+                       dir.Path() + "/QMaster: no such file\n");
 
   dir.Write("Master", std::string(53, '\0'));  // lists nothing
   r = RunTide({"list", dir.Path()});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, kMasterWarning);
+  EXPECT_EQ(r.err, "File Warning: Could not find MASTER file in the selected directory.\n" + dir.Path() +
+                       "/Master lists no security\n");
 
   EXPECT_EQ(RunTide({"list"}).status, 2);
   EXPECT_EQ(RunTide({"list", "a", "b"}).status, 2);

@@ -85,7 +85,8 @@ TEST(MasterFile, FailuresWarnAndKeepTheList) {
     FillEarlierList(app.shell);
     EXPECT_FALSE(ReadMasterFile(app, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Could not find MASTER file in the selected directory.");
+    EXPECT_EQ(ui.messages[0].text, "Could not find MASTER file in the selected directory.\n" + dir.Path() +
+                                       (c.absent ? "/Master: no such file" : "/Master lists no security"));
     EXPECT_EQ(ui.messages[0].title, "File Warning");
     EXPECT_EQ(ui.cursors, std::vector<Cursor>{Cursor::Arrow});
     EXPECT_EQ(app.shell.MasterListItems, std::vector<std::string>{"EARLIER"});

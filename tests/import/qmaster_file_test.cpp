@@ -102,7 +102,8 @@ TEST(QMasterFile, NothingListedWarnsAndKeepsTheList) {
     app.shell.MasterFileNumbers = {3};
     EXPECT_FALSE(ReadQMasterFile(app, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Could not find QMASTER file in the selected directory.");
+    EXPECT_EQ(ui.messages[0].text, "Could not find QMASTER file in the selected directory.\n" + dir.Path() +
+                                       (c.absent ? "/QMaster: no such file" : "/QMaster lists no security"));
     EXPECT_EQ(ui.messages[0].title, "File Warning");
     EXPECT_EQ(ui.cursors, std::vector<Cursor>{Cursor::Arrow});
     EXPECT_EQ(app.shell.MasterListItems, std::vector<std::string>{"EARLIER"});

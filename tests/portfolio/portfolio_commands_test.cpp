@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "import/master_test_support.h"
 #include "io/file_bytes.h"
 #include "portfolio/portfolio_file.h"
 #include "portfolio/type_field.h"
+#include "support/child_process.h"
 #include "support/recording_ui.h"
 
 namespace tide {
@@ -90,6 +94,76 @@ TEST(PortfolioAdd, WithoutSecurityShowsMessageAndChangesNothing) {
   EXPECT_EQ(f.ui.messages[0].title, "Portfolio File Addition Error");
   EXPECT_EQ(f.app.shell.PortfolioList, std::vector<std::string>{"A"});
   EXPECT_EQ(f.File(), "x/d/***A\r\n");
+}
+
+// Nothing is stored that would not load back: a line break ends the line,
+// "***" marks where the name begins, a packed number keeps three characters.
+TEST(PortfolioAdd, RefusesAnEntryThatWouldNotLoadBack) {
+  struct Case {
+    const char* name;
+    std::string dataType, folder, securityName;
+    std::int16_t fileNumber;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"a line feed in the name", "ASCII       TXT", "/data/", "A\nB.TXT", 0, "its name holds a line break."},
+      {"a return in the folder", "ASCII       TXT", "/da\rta/", "A.TXT", 0, "its folder holds a line break."},
+      {"the marker in the name", "ASCII       TXT", "/data/", "A***B.TXT", 0, "its name holds \"***\"."},
+      {"the marker in the folder", "ASCII       TXT", "/d***/", "A.TXT", 0, "its folder holds \"***\"."},
+      {"four digits of a file number", "MetaStock      ", "/data/", "IBM", 1234,
+       "its file number 1234 is longer than the three characters kept for it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PortfolioFixture f("x/d/***KEPT\r\n");
+    f.app.shell.DataType = c.dataType;
+    f.app.shell.DataPath = c.folder;
+    f.app.shell.SecurityName = c.securityName;
+    f.app.shell.DataFileNumber = c.fileNumber;
+    f.app.shell.RecordLength = 24;
+    AddToPortfolio(f.app, f.ui);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].title, kNothingToAddTitle);
+    EXPECT_NE(f.ui.messages[0].text.find(c.problem), std::string::npos) << f.ui.messages[0].text;
+    EXPECT_EQ(f.File(), "x/d/***KEPT\r\n");
+  }
+}
+
+// Two programs adding at once never lose each other's entries: each change
+// reads the file again under its lock.
+TEST(PortfolioAdd, TwoProgramsAddingAtOnceKeepEveryEntry) {
+  TempFolder dir;
+  const auto addHundred = [&](const char* name) {
+    return InChildProcess([&] {
+      auto app = std::make_unique<AppState>();
+      RecordingUi ui;
+      app->shell.HomeFolder = dir.Path();
+      app->shell.DataType = DataTypeField("ASCII       TXT");
+      app->shell.DataPath = "/data/";
+      app->shell.SecurityName = name;
+      for (int k = 0; k < 100; ++k) AddToPortfolio(*app, ui);
+      return ui.messages.empty();
+    });
+  };
+  std::thread first([&] { EXPECT_EQ(addHundred("A.TXT"), 0); });
+  std::thread second([&] { EXPECT_EQ(addHundred("B.TXT"), 0); });
+  first.join();
+  second.join();
+  const std::vector<std::string> entries = PortfolioFileEntries(ReadFileBytes(dir.File("Portfolo.DAT")).value_or(""));
+  EXPECT_EQ(entries.size(), 200u);
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "ASCII       TXT/data/***A.TXT"), 100);
+}
+
+// Delete acts on the entry shown, wherever another program's change has put
+// it; the list then shows the file as it stands.
+TEST(PortfolioDelete, RemovesTheEntryShownWhereverItNowStands) {
+  PortfolioFixture f("x/d/***A\r\nx/d/***B\r\n");
+  f.dir.Write("Portfolo.DAT", "x/d/***NEW\r\nx/d/***A\r\nx/d/***B\r\n");  // another program added one
+  ClickPortfolioList(f.app.shell, 1);  // B as the list shows it
+  DeleteFromPortfolio(f.app, f.ui);
+  EXPECT_EQ(f.File(), "x/d/***NEW\r\nx/d/***A\r\n");
+  EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"NEW", "A"}));
+  EXPECT_EQ(f.ui.portfolioList, f.app.shell.PortfolioList);
 }
 
 TEST(PortfolioList, AClickSelectsARowTheListHasAndNothingElse) {
