@@ -1,6 +1,8 @@
 // The table of reader tests.
 #include "import/reader_dispatch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -53,6 +55,14 @@ const ReaderTest kReaderTests[] = {
     {"Dated CSV", "", true, ReadDatedCsvFile, nullptr},
 };
 
+bool AllPricesFinite(const AnalysisStore& s) {
+  for (int i = std::max<int>(s.FirstBar, 1); i <= s.LastBar; ++i)
+    if (!std::isfinite(s.BarOpen[i]) || !std::isfinite(s.BarHigh[i]) || !std::isfinite(s.BarLow[i]) ||
+        !std::isfinite(s.BarClose[i]) || !std::isfinite(s.BarDate[i]))
+      return false;
+  return true;
+}
+
 bool Matches(const ReaderTest& test, std::string_view dataType) {
   const std::string_view head = dataType.substr(0, test.prefix.size());
   return head == test.prefix || (!test.alternative.empty() && head == test.alternative);
@@ -80,6 +90,12 @@ ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool u
   }
   // A read that claims bars must have left some: nothing else is ever shown.
   if (outcome->read && LoadedBarCount(app.store) == 0) return NotRead(kNoBarsCause);
+  // The rescale of small prices can carry a huge one past what a Single holds.
+  if (outcome->read && !AllPricesFinite(app.store)) {
+    const std::string cause = "a price is too large to keep once multiplied by 100";
+    ui.ShowMessage(CauseLine(app.shell.SecurityName, cause), "Data File Warning");
+    return NotRead(cause);
+  }
   return *outcome;
 }
 

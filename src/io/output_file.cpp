@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 #include "io/unique_fd.h"
@@ -45,6 +47,10 @@ bool WriteAll(int fd, std::string_view content) {
 }
 
 WriteOutcome WriteDirectly(int fd, std::string_view content) {
+  // What the program printed before comes first.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
   if (!WriteAll(fd, content)) return Failure(errno);
   return {};
 }

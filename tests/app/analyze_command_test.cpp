@@ -61,6 +61,24 @@ TEST(AnalyzeCommand, ARejectedFileStillGetsItsLineAndFails) {
   EXPECT_EQ(run.err.rfind("ASCII File Warning: There has been a problem", 0), 0u);
 }
 
+// A missing SOURCE of any type names the file and says so; its line says it
+// was not read, and nothing is exported for it.
+TEST(AnalyzeCommand, AMissingSourceIsNotReadWhateverItsType) {
+  TempFolder folder;
+  const std::string good = folder.Write("GOOD.TXT", AsciiFileText(CycleBars(100, 20, 5), "G"));
+  for (const char* name : {"NONE.TXT", "NONE.D", "NONE.DCH", "NONE.TTD", "NONE.NDX"}) {
+    SCOPED_TRACE(name);
+    const std::string csv = folder.File("out.csv");
+    const Outcome run = Command({"analyze", "--csv", csv, good, folder.File(name)});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "    " + (name + std::string(18, ' ')).substr(0, 18) + "not read: no such file");
+    EXPECT_NE(run.err.find(folder.File(name) + ": no such file"), std::string::npos) << run.err;
+    EXPECT_FALSE(ReadFileBytes(csv).has_value());  // the last SOURCE was not read: no export of another
+  }
+}
+
 TEST(AnalyzeCommand, AnExportThatCannotBeWrittenFails) {
   TempFolder folder;
   const std::string a = folder.Write("A.TXT", AsciiFileText(CycleBars(100, 20, 5), "A"));

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app->settings.FastLoad = (data[0] >> 2) & 1;
   SilentUi ui;
   const StoreFence fence(app->store);
-  ReadComputracBytes(*app, ui, Text(data + 1, size - 1));
-  CheckReaderContract(app->store, fence, ui, 2);
+  const ReadOutcome outcome = ReadComputracBytes(*app, ui, Text(data + 1, size - 1));
+  CheckReaderContract(app->store, fence, ui, 2, outcome);
   return 0;
 }

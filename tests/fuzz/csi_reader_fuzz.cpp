@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app->settings.FastLoad = (data[0] >> 4) & 1;
   SilentUi ui;
   const StoreFence fence(app->store);
-  ReadCsiBytes(*app, ui, Text(data + 1, size - 1));
-  CheckReaderContract(app->store, fence, ui, 2);
+  const ReadOutcome outcome = ReadCsiBytes(*app, ui, Text(data + 1, size - 1));
+  CheckReaderContract(app->store, fence, ui, 2, outcome);
   return 0;
 }

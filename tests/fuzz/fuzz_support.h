@@ -98,8 +98,12 @@ class StoreFence {
 //   and ViewEndBar at LastBar, FirstBar from the reader's first data bar on;
 // - a LastBar beyond the store never passes without a message;
 // - after the run's clamp every bound lies in its range.
-inline void CheckReaderContract(AnalysisStore& s, const StoreFence& fence, const SilentUi& ui, int firstDataBar) {
+inline void CheckReaderContract(AnalysisStore& s, const StoreFence& fence, const SilentUi& ui, int firstDataBar,
+                                const ReadOutcome& outcome = {}) {
   Check(fence.Intact());
+  // A read that gives no bar says why; one that gives bars leaves some.
+  if (!outcome.read) Check(ui.messages > 0 && !outcome.cause.empty());
+  if (outcome.read) Check(LoadedBarCount(s) > 0);
   if (ui.messages == 0) {
     Check(s.LastBar <= kMaxBar);
     Check(s.LastDataBar == s.LastBar && s.ViewEndBar == s.LastBar);
@@ -123,8 +127,8 @@ inline void RunFileReader(AppState& app, SilentUi& ui, BytesReader reader, const
   app.shell.SecurityName = name;
   app.settings.FastLoad = fastLoad ? 1 : 0;
   const StoreFence fence(app.store);
-  reader(app, ui, bytes);
-  CheckReaderContract(app.store, fence, ui, firstDataBar);
+  const ReadOutcome outcome = reader(app, ui, bytes);
+  CheckReaderContract(app.store, fence, ui, firstDataBar, outcome);
 }
 
 // Any float the fuzzer's bytes spell, and more often the odd ones: NaN, the

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "import/data_file_problem.h"
+#include "import/reader_dispatch.h"
 #include "import/file_reader_test_support.h"
 #include "writers/ensign_writer.h"
 
@@ -139,6 +140,23 @@ TEST(EnsignReader, StopsAtTheStoreEnd) {
   EXPECT_TRUE(run.ArrowAfterMessage());
   EXPECT_EQ(s.LastBar, 5000);
   EXPECT_EQ(s.BarClose[5000], static_cast<float>(static_cast<float>(5100.5) * 100.0));
+}
+
+// A price the rescale of small prices would carry past what a Single holds:
+// the security is not shown at all.
+TEST(EnsignReader, APriceTheRescaleWouldMakeInfiniteIsRefused) {
+  SampleBars bars = Bars(3);
+  bars[0].high = 1e38;
+  bars[2].high = 5;  // the last high decides the rescale
+  ReaderRun run;
+  run.dir.Write("HUGE.D", EnsignFileBytes(bars));
+  run.app.shell.DataType = DataTypeField("Ensign");
+  run.app.shell.DataPath = run.dir.Path();
+  run.app.shell.SecurityName = "HUGE.D";
+  const ReadOutcome outcome = CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
+  EXPECT_FALSE(outcome.read);
+  ASSERT_EQ(run.ui.messages.size(), 1u);
+  EXPECT_EQ(run.ui.messages[0].text, "HUGE.D: a price is too large to keep once multiplied by 100");
 }
 
 TEST(EnsignReader, MissingFileLeavesTheStore) {
