@@ -97,10 +97,15 @@ std::string SourceTypeNames() {
 }
 
 bool SelectSource(AppState& app, Ui& ui, const SourceType& type, const std::string& source, std::string& error) {
-  if (type.list == SourceList::MasterList) return SelectMasterSource(app, ui, type.dataType, source, error);
-  SelectFile(app.shell, source);
-  const std::string name = type.dataType;
-  app.shell.DataType = DataTypeField(name == "ASCII" ? "ASCII       " + AsciiExtensionChoice(source) : name);
+  if (type.list == SourceList::MasterList) {
+    if (!SelectMasterSource(app, ui, type.dataType, source, error)) return false;
+  } else {
+    SelectFile(app.shell, source);
+    const std::string name = type.dataType;
+    app.shell.DataType = DataTypeField(name == "ASCII" ? "ASCII       " + AsciiExtensionChoice(source) : name);
+  }
+  // As a click in its list would: the source is the current security.
+  app.shell.Current = LocationOf(app.shell);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "import/master_file.h"
+#include "import/master_list.h"
 #include "import/qmaster_file.h"
 
 namespace tide {
@@ -111,6 +112,7 @@ void ShowDataFiles(AppState& app, Ui& ui) {
   const ShellState& shell = app.shell;
   const std::string folder = RightTrimmed(shell.DataPath);
   const std::string type = shell.DataType;
+  app.panels.fileList.DataType = type;
   if (StartsWith(type, "ASCII")) {
     PointFileList(app, ui, folder, "*." + std::string(type.substr(type.size() >= 3 ? type.size() - 3 : 0)));
   }
@@ -122,10 +124,27 @@ void ShowDataFiles(AppState& app, Ui& ui) {
   }
 }
 
+// A click names a security of the list on screen: its data type and folder
+// are the list's, whatever a run or a Quick Path has made current since.
 void ClickFileList(AppState& app, Ui& /*ui*/, int index) {
-  const std::vector<std::string>& items = app.panels.fileList.Items;
-  if (index < 0 || index >= static_cast<int>(items.size())) return;
-  app.shell.SecurityName = items[static_cast<std::size_t>(index)];
+  const FileListState& list = app.panels.fileList;
+  if (index < 0 || index >= static_cast<int>(list.Items.size())) return;
+  ShellState& shell = app.shell;
+  if (!list.DataType.empty()) shell.DataType = list.DataType;
+  shell.DataPath = list.Folder;
+  shell.SecurityName = list.Items[static_cast<std::size_t>(index)];
+  shell.Current = LocationOf(shell);
+}
+
+void ClickMasterList(AppState& app, int index) {
+  const FileListState& list = app.panels.fileList;
+  ShellState& shell = app.shell;
+  if (index < 0 || index >= static_cast<int>(shell.MasterListItems.size())) return;
+  if (!list.DataType.empty()) {
+    shell.DataType = list.DataType;
+    shell.DataPath = list.Folder;
+  }
+  if (SelectMasterListEntry(shell, index)) shell.Current = LocationOf(shell);
 }
 
 }  // namespace tide

@@ -32,8 +32,13 @@ void PointFileList(AppState& app, Ui& ui, const std::string& folder, const std::
 // extension kept in the last three characters of DataType.
 void ShowDataFiles(AppState& app, Ui& ui);
 
-// A single click on row index of FileList: SecurityName := that file's name.
-// A row the list does not have changes nothing.
+// A single click on row index of FileList: the current security is that file,
+// of the data type and folder the list was filled for. A row the list does
+// not have changes nothing.
 void ClickFileList(AppState& app, Ui& ui, int index);
+
+// A single click on row index of MasterList: the current security is that
+// entry of the master file the list was filled from, with its numbers.
+void ClickMasterList(AppState& app, int index);
 
 }  // namespace tide

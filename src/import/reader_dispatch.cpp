@@ -104,9 +104,13 @@ ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNu
   // Readers write the store as they go; a failed read gives it back whole.
   const auto kept = std::make_unique<AnalysisStore>(app.store);
   const ReadOutcome outcome = CallMatchingReaders(app, ui, tests, unpackNumbers);
-  if (!outcome.read) {
+  ShellState& shell = app.shell;
+  if (outcome.read) {
+    shell.Shown = shell.Current = LocationOf(shell);
+  } else {
     app.store = *kept;
-    Locate(app.shell, before);
+    Locate(shell, shell.Shown ? *shell.Shown : before);
+    shell.Current = shell.Shown;
   }
   return outcome;
 }

@@ -19,10 +19,11 @@ enum class ReaderTests { FileList, MasterList, All };
 // read when no test matched or the reader read no bar.
 ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers);
 
-// CallMatchingReaders for a security that is to be shown: when no bar of it
-// could be read, the store and the shell's security go back to what they were
-// before (the store as it was, the location `before`), so that nothing shows
-// bars or a name that were not read.
+// CallMatchingReaders for a security that is to be shown. When a bar of it was
+// read, it is the security shown and the current one. When none could be, the
+// store goes back to what it was and the shell's security to the one shown
+// (`before` while none has been), so that nothing shows bars or a name that
+// were not read.
 ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers,
                          const SecurityLocation& before);
 

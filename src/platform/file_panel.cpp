@@ -73,7 +73,7 @@ FilePanel::FilePanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
 
   OnRowChosen(*fileList, [this](int row) { Forward(app_, [this, row] { ClickFileList(app_, ui_, row); }); });
   OnRowOpened(*fileList, [this](int) { Forward(app_, [this] { RunFromFileList(app_, ui_); }); });
-  OnRowChosen(*masterList, [this](int row) { Forward(app_, [this, row] { SelectMasterListEntry(app_.shell, row); }); });
+  OnRowChosen(*masterList, [this](int row) { Forward(app_, [this, row] { ClickMasterList(app_, row); }); });
   OnRowOpened(*masterList, [this](int) { Forward(app_, [this] { RunFromMasterList(app_, ui_); }); });
   // The portfolio list's selection is what "Delete File" and a double-click act on.
   OnRowChosen(*portfolioList, [this](int row) {

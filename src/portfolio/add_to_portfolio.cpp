@@ -1,4 +1,11 @@
 // "Add >>": the current security joins the portfolio.
+#include <filesystem>
+#include <system_error>
+
+#include "import/computrac_reader.h"
+#include "import/csi_reader.h"
+#include "import/reader_contract.h"
+#include "io/case_insensitive_path.h"
 #include "portfolio/portfolio_commands.h"
 #include "portfolio/portfolio_entry.h"
 #include "portfolio/portfolio_file.h"
@@ -12,21 +19,39 @@ bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") !
 // A number the type field keeps in three characters, as PackedField writes it.
 bool FitsPackedField(int number) { return number >= -99 && number <= 999; }
 
-// Why the entry for the current security would not load back from
-// Portfolo.DAT, or nothing: a line break ends the line, "***" marks where the
-// name begins, and a packed number longer than its field loses digits.
-std::string EntryProblem(const ShellState& shell) {
-  if (HoldsLineBreak(shell.SecurityName)) return "its name holds a line break.";
-  if (HoldsLineBreak(shell.DataPath)) return "its folder holds a line break.";
+bool IsCsi(const SecurityLocation& security) { return security.DataType.compare(0, 3, "CSI") == 0; }
+
+// Why the entry would not load back from Portfolo.DAT, or nothing: a line
+// break ends the line, "***" marks where the name begins, and a packed number
+// longer than its field loses digits.
+std::string EntryProblem(const SecurityLocation& security) {
+  if (HoldsLineBreak(security.SecurityName)) return "its name holds a line break.";
+  if (HoldsLineBreak(security.DataPath)) return "its folder holds a line break.";
   const std::string marker(kPortfolioMarker);
-  if (shell.SecurityName.find(marker) != std::string::npos) return "its name holds \"" + marker + "\".";
-  if (shell.DataPath.find(marker) != std::string::npos) return "its folder holds \"" + marker + "\".";
-  if (!IsMasterFileType(shell.DataType)) return "";
-  if (!FitsPackedField(shell.DataFileNumber))
-    return "its file number " + std::to_string(shell.DataFileNumber) + " is longer than the three characters kept for it.";
-  if (shell.DataType.compare(0, 3, "CSI") != 0 && !FitsPackedField(shell.RecordLength))
-    return "its record length " + std::to_string(shell.RecordLength) + " is longer than the three characters kept for it.";
+  if (security.SecurityName.find(marker) != std::string::npos) return "its name holds \"" + marker + "\".";
+  if (security.DataPath.find(marker) != std::string::npos) return "its folder holds \"" + marker + "\".";
+  if (!IsMasterFileType(security.DataType)) return "";
+  if (!FitsPackedField(security.DataFileNumber))
+    return "its file number " + std::to_string(security.DataFileNumber) +
+           " is longer than the three characters kept for it.";
+  if (!IsCsi(security) && !FitsPackedField(security.RecordLength))
+    return "its record length " + std::to_string(security.RecordLength) +
+           " is longer than the three characters kept for it.";
   return "";
+}
+
+// Why the entry would name no file to load, or nothing: the data file the
+// entry leads to is not there (a master entry leads to its F<n> file).
+std::string MissingFileProblem(const SecurityLocation& security) {
+  ShellState located;
+  Locate(located, security);
+  std::string fileName = security.SecurityName;
+  if (IsMasterFileType(security.DataType))
+    fileName = IsCsi(security) ? CsiFileName(security.DataFileNumber) : ComputracFileName(security.DataFileNumber);
+  const std::string path = DataFilePath(located, fileName);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(FindPathIgnoringCase(path), error)) return "";
+  return path + ": no such file";
 }
 
 // The name as a message line can show it.
@@ -39,17 +64,20 @@ std::string OnOneLine(std::string text) {
 }  // namespace
 
 void AddToPortfolio(AppState& app, Ui& ui) {
-  ShellState& shell = app.shell;
-  // Nothing chosen yet, or the last load failed and cleared the name.
-  if (shell.SecurityName.empty()) {
+  // Nothing clicked or read yet: there is no current security.
+  const std::optional<SecurityLocation>& current = app.shell.Current;
+  if (!current || current->SecurityName.empty()) {
     ui.ShowMessage(kNothingToAddText, kNothingToAddTitle);
     return;
   }
-  if (const std::string problem = EntryProblem(shell); !problem.empty()) {
-    ui.ShowMessage(OnOneLine(shell.SecurityName) + " cannot be kept in the portfolio: " + problem, kNothingToAddTitle);
+  std::string problem = EntryProblem(*current);
+  if (problem.empty()) problem = MissingFileProblem(*current);
+  if (!problem.empty()) {
+    ui.ShowMessage(OnOneLine(current->SecurityName) + " cannot be kept in the portfolio: " + problem,
+                   kNothingToAddTitle);
     return;
   }
-  const std::string entry = PortfolioEntryFor(shell);
+  const std::string entry = PortfolioEntryFor(*current);
   UpdatePortfolio(app, ui, [&entry](std::vector<std::string>& entries) {
     entries.push_back(entry);
     return true;

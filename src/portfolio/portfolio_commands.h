@@ -13,9 +13,13 @@ constexpr const char* kNothingToAddTitle = "Portfolio File Addition Error";
 constexpr const char* kNothingToDeleteText = "No file was selected for deletion.";
 constexpr const char* kNothingToDeleteTitle = "Portfolio File Deletion Error";
 
-// "Add >>": appends the current security (DataType, DataPath, SecurityName and
-// the master-file numbers) to both lists and saves. Without a SecurityName the
-// addition error is shown and nothing changes.
+// "Add >>": appends the current security (Current: the one last clicked or
+// read, with the data type, folder and master-file numbers it came from) to
+// Portfolo.DAT under its lock and shows the list as the file then stands.
+// Without a current security the addition error is shown; an entry that
+// would not load back (a line break or "***" in its name or folder, a number
+// longer than its field, no data file where it points) is refused with a
+// message. Nothing changes then.
 void AddToPortfolio(AppState& app, Ui& ui);
 
 // "Delete File": removes the entry selected in PortfolioList from both lists

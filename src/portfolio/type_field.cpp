@@ -16,7 +16,7 @@ bool IsMasterFileType(const std::string& dataType) {
          dataType.compare(0, 3, "CSI") == 0;
 }
 
-std::string TypeField(const ShellState& shell) {
+std::string TypeField(const SecurityLocation& shell) {
   const std::string dataType = DataTypeField(shell.DataType);
   const std::string head9 = dataType.substr(0, 9);
   if (head9 == "CompuTrac" || head9 == "MetaStock") {
@@ -30,7 +30,7 @@ std::string TypeField(const ShellState& shell) {
   return dataType;
 }
 
-std::string PortfolioEntryFor(const ShellState& shell) {
+std::string PortfolioEntryFor(const SecurityLocation& shell) {
   return TypeField(shell) + shell.DataPath + std::string(kPortfolioMarker) + shell.SecurityName;
 }
 

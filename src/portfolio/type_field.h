@@ -19,10 +19,11 @@ bool IsMasterFileType(const std::string& dataType);
 // CompuTrac and MetaStock: the type name, RecordLength and DataFileNumber.
 // CSI: "CSI", CsiPriceCode, six blanks and DataFileNumber. Any other type:
 // DataType as it stands.
-std::string TypeField(const ShellState& shell);
+std::string TypeField(const SecurityLocation& security);
+inline std::string TypeField(const ShellState& shell) { return TypeField(LocationOf(shell)); }
 
-// The whole entry for the current security: type field, DataPath, "***" and
-// SecurityName.
-std::string PortfolioEntryFor(const ShellState& shell);
+// The whole entry for a security: type field, DataPath, "***" and SecurityName.
+std::string PortfolioEntryFor(const SecurityLocation& security);
+inline std::string PortfolioEntryFor(const ShellState& shell) { return PortfolioEntryFor(LocationOf(shell)); }
 
 }  // namespace tide

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ namespace tide {
 
 constexpr int kDataTypeLength = 15;
 
+// Where a security's data lies: the shell globals a reader finds it by.
+struct SecurityLocation {
+  std::string DataType;
+  std::string DataPath;
+  std::string SecurityName;
+  std::int16_t DataFileNumber = 0;
+  std::int16_t RecordLength = 0;
+  double CsiPriceCode = 0;
+};
+
 // The shell globals that locate the current security and drive the runs.
 struct ShellState {
   std::string DataType = std::string(kDataTypeLength, ' ');  // always 15 characters
@@ -31,6 +42,13 @@ struct ShellState {
   // cut to its most recent bars); empty when there is none. Every load clears
   // it first; the command line prints it on standard error.
   std::string StatusNote;
+
+  // The security the window shows (the last one read), and the current
+  // security: the one last clicked in a list or read, whichever came last.
+  // "Add >>" adds the current one, never the folder or type of a Quick Path
+  // chosen afterwards; a read that fails puts both back to the one shown.
+  std::optional<SecurityLocation> Shown;
+  std::optional<SecurityLocation> Current;
 
   // Whether the last run read a bar of its security, and if not, why: the
   // command line prints it in the security's line.
@@ -62,16 +80,6 @@ struct ShellState {
   // The commands of the toolbar, the lists and the panels, one at a time:
   // what arrives during the yields of a run or a redraw waits for its end.
   CommandQueue Commands;
-};
-
-// Where a security's data lies: the shell globals a reader finds it by.
-struct SecurityLocation {
-  std::string DataType;
-  std::string DataPath;
-  std::string SecurityName;
-  std::int16_t DataFileNumber = 0;
-  std::int16_t RecordLength = 0;
-  double CsiPriceCode = 0;
 };
 
 SecurityLocation LocationOf(const ShellState& shell);

@@ -36,6 +36,7 @@ struct CustomizeState {
 
 // FileList: the directory and pattern it lists and the names it shows.
 struct FileListState {
+  std::string DataType;  // the data type the lists were filled for
   std::string Folder;
   std::string Pattern;
   std::vector<std::string> Items;

@@ -30,7 +30,7 @@ struct PortfolioFixture {
   std::string File() const { return ReadFileBytes(dir.File("Portfolo.DAT")).value_or("<missing>"); }
 };
 
-TEST(PortfolioAdd, WritesEntryWithPackedTypeField) {
+TEST(PortfolioAdd, EntryPacksTheTypeField) {
   struct Case {
     const char* name;
     const char* dataType;
@@ -51,19 +51,32 @@ TEST(PortfolioAdd, WritesEntryWithPackedTypeField) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PortfolioFixture f;
-    f.app.shell.DataType = c.dataType;
-    f.app.shell.DataPath = "/data/";
-    f.app.shell.SecurityName = "IBM";
-    f.app.shell.RecordLength = c.recordLength;
-    f.app.shell.DataFileNumber = c.fileNumber;
-    f.app.shell.CsiPriceCode = c.priceCode;
-    AddToPortfolio(f.app, f.ui);
-    EXPECT_EQ(f.File(), std::string(c.line) + "\r\n");
-    EXPECT_EQ(f.app.shell.PortfolioRecords, std::vector<std::string>{c.line});
-    EXPECT_EQ(f.ui.portfolioList, std::vector<std::string>{"IBM"});
-    EXPECT_TRUE(f.ui.messages.empty());
+    const SecurityLocation security{c.dataType, "/data/", "IBM", c.fileNumber, c.recordLength, c.priceCode};
+    EXPECT_EQ(PortfolioEntryFor(security), c.line);
   }
+}
+
+// "Add >>" adds the current security, the one last clicked or read, with the
+// folder and type it came from: never a Quick Path chosen after it.
+TEST(PortfolioAdd, AddsTheCurrentSecurityWhereItCameFrom) {
+  PortfolioFixture f;
+  f.dir.Write("F17.DAT", "");
+  const SecurityLocation loaded{"MetaStock      ", f.dir.Path() + "/", "GOLD", 17, 24, 0};
+  f.app.shell.Current = loaded;
+  f.app.shell.DataType = "ASCII       TXT";  // a Quick Path chosen since
+  f.app.shell.DataPath = "/elsewhere/";
+  AddToPortfolio(f.app, f.ui);
+  EXPECT_TRUE(f.ui.messages.empty());
+  EXPECT_EQ(f.File(), "MetaStock 24 17" + f.dir.Path() + "/***GOLD\r\n");
+  EXPECT_EQ(f.ui.portfolioList, std::vector<std::string>{"GOLD"});
+
+  // An entry that would name no file to load is refused.
+  f.app.shell.Current = SecurityLocation{"ASCII       TXT", f.dir.Path() + "/", "GONE.TXT"};
+  AddToPortfolio(f.app, f.ui);
+  ASSERT_EQ(f.ui.messages.size(), 1u);
+  EXPECT_EQ(f.ui.messages[0].text,
+            "GONE.TXT cannot be kept in the portfolio: " + f.dir.Path() + "/GONE.TXT: no such file");
+  EXPECT_EQ(f.File(), "MetaStock 24 17" + f.dir.Path() + "/***GOLD\r\n");
 }
 
 TEST(PortfolioAdd, PackedFieldKeepsLastThreeCharacters) {
@@ -76,13 +89,13 @@ TEST(PortfolioAdd, PackedFieldKeepsLastThreeCharacters) {
 
 TEST(PortfolioAdd, SameSecurityTwiceIsListedTwiceAfterTheOthers) {
   PortfolioFixture f("ASCII       TXT/d/***OLD\r\n");
-  f.app.shell.DataType = "ASCII       TXT";
-  f.app.shell.DataPath = "";
-  f.app.shell.SecurityName = "SP.TXT";
+  f.dir.Write("SP.TXT", "");
+  f.app.shell.Current = SecurityLocation{"ASCII       TXT", f.dir.Path(), "SP.TXT"};
   AddToPortfolio(f.app, f.ui);
   AddToPortfolio(f.app, f.ui);
   EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"OLD", "SP.TXT", "SP.TXT"}));
-  EXPECT_EQ(f.File(), "ASCII       TXT/d/***OLD\r\nASCII       TXT***SP.TXT\r\nASCII       TXT***SP.TXT\r\n");
+  const std::string entry = "ASCII       TXT" + f.dir.Path() + "***SP.TXT\r\n";
+  EXPECT_EQ(f.File(), "ASCII       TXT/d/***OLD\r\n" + entry + entry);
 }
 
 TEST(PortfolioAdd, WithoutSecurityShowsMessageAndChangesNothing) {
@@ -121,6 +134,7 @@ TEST(PortfolioAdd, RefusesAnEntryThatWouldNotLoadBack) {
     f.app.shell.SecurityName = c.securityName;
     f.app.shell.DataFileNumber = c.fileNumber;
     f.app.shell.RecordLength = 24;
+    f.app.shell.Current = LocationOf(f.app.shell);
     AddToPortfolio(f.app, f.ui);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0].title, kNothingToAddTitle);
@@ -133,14 +147,14 @@ TEST(PortfolioAdd, RefusesAnEntryThatWouldNotLoadBack) {
 // reads the file again under its lock.
 TEST(PortfolioAdd, TwoProgramsAddingAtOnceKeepEveryEntry) {
   TempFolder dir;
+  dir.Write("A.TXT", "");
+  dir.Write("B.TXT", "");
   const auto addHundred = [&](const char* name) {
     return InChildProcess([&] {
       auto app = std::make_unique<AppState>();
       RecordingUi ui;
       app->shell.HomeFolder = dir.Path();
-      app->shell.DataType = DataTypeField("ASCII       TXT");
-      app->shell.DataPath = "/data/";
-      app->shell.SecurityName = name;
+      app->shell.Current = SecurityLocation{"ASCII       TXT", dir.Path() + "/", name};
       for (int k = 0; k < 100; ++k) AddToPortfolio(*app, ui);
       return ui.messages.empty();
     });
@@ -151,7 +165,7 @@ TEST(PortfolioAdd, TwoProgramsAddingAtOnceKeepEveryEntry) {
   second.join();
   const std::vector<std::string> entries = PortfolioFileEntries(ReadFileBytes(dir.File("Portfolo.DAT")).value_or(""));
   EXPECT_EQ(entries.size(), 200u);
-  EXPECT_EQ(std::count(entries.begin(), entries.end(), "ASCII       TXT/data/***A.TXT"), 100);
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "ASCII       TXT" + dir.Path() + "/***A.TXT"), 100);
 }
 
 // Delete acts on the entry shown, wherever another program's change has put

@@ -10,6 +10,8 @@
 #include "import/master_test_support.h"
 #include "portfolio/portfolio_commands.h"
 #include "portfolio/portfolio_file.h"
+#include "state/window_title.h"
+#include "support/recording_charts.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
 #include "writers/ascii_writer.h"
@@ -160,6 +162,26 @@ TEST(SummaryPrint, SingleLoadedBarPrintsItsPricesWithinTheStore) {
                                        "   .25  " + "   .50  ");
 }
 
+// After the summary the window shows what the store holds: the last security
+// read, redrawn with its own trades, titled by its name, and the current one.
+TEST(SummaryPrint, TheWindowShowsTheLastSecurityRead) {
+  SummaryFixture f;
+  RecordingCharts charts;
+  f.app.charts = &charts;
+  f.Security("A.TXT", Bars(200, 1234.5));
+  f.Security("B.TXT", Bars(150, 99.5));
+  f.Portfolio({"A.TXT", "B.TXT", "MISSING.TXT"});
+  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  EXPECT_EQ(charts.calls, std::vector<std::string>{"redraw"});
+  EXPECT_EQ(f.ui.title, RunTitle("B.TXT"));
+  const AnalysisStore& s = f.app.store;
+  EXPECT_EQ(s.BarClose[s.LastBar], 99.5f);
+  EXPECT_EQ(s.CurrentBar, s.LastBar + 1);  // the trades were simulated over it
+  ASSERT_TRUE(f.app.shell.Current.has_value());
+  EXPECT_EQ(f.app.shell.Current->SecurityName, "B.TXT");
+  EXPECT_EQ(f.app.shell.SecurityName, "B.TXT");
+}
+
 TEST(SummaryPrint, MasterFileEntryLoadsTheSecurityItsTypeFieldPacks) {
   struct Case {
     const char* name;
@@ -186,6 +208,7 @@ TEST(SummaryPrint, MasterFileEntryLoadsTheSecurityItsTypeFieldPacks) {
     shell.RecordLength = c.recordLength;
     shell.DataFileNumber = c.fileNumber;
     shell.CsiPriceCode = c.priceCode;
+    shell.Current = LocationOf(shell);
     AddToPortfolio(f.app, f.ui);
     // Only the entry tells the summary where the security is.
     shell.RecordLength = shell.DataFileNumber = 0;
