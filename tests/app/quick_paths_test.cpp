@@ -116,6 +116,23 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.d"}));
 }
 
+// A click names a file of the list on screen with the list's own type and
+// folder, whatever a run has made current since the list was filled.
+TEST(QuickPathApply, AClickTakesTheTypeAndFolderOfItsList) {
+  ShellFixture f;
+  f.home.Write("sp.txt", "");
+  ApplyQuickPath(*f.app, f.ui, "ASCII       TXT    " + f.home.Path());
+  f.app->shell.DataType = "Ensign         ";  // a portfolio run, say
+  f.app->shell.DataPath = "/elsewhere";
+  ClickFileList(*f.app, f.ui, 0);
+  const SecurityLocation expected{"ASCII       TXT", f.home.Path(), "sp.txt"};
+  EXPECT_EQ(f.app->shell.DataType, expected.DataType);
+  EXPECT_EQ(f.app->shell.DataPath, expected.DataPath);
+  ASSERT_TRUE(f.app->shell.Current.has_value());
+  EXPECT_EQ(f.app->shell.Current->SecurityName, "sp.txt");
+  EXPECT_EQ(f.app->shell.Current->DataPath, f.home.Path());
+}
+
 TEST(QuickPathApply, PatternAndListByDataType) {
   struct Case {
     std::string dataType;

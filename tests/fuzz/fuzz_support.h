@@ -19,6 +19,7 @@
 
 #include "app/console_ui.h"
 #include "engine/analysis_store.h"
+#include "import/read_outcome.h"
 #include "state/app_state.h"
 
 namespace tide {
