@@ -12,6 +12,7 @@
 
 #include "app/console_ui.h"
 #include "engine/engine.h"
+#include "engine/trade_list.h"
 #include "import/ascii_reader.h"
 #include "portfolio/export_series.h"
 
@@ -62,6 +63,22 @@ void BM_ReadAndExport(benchmark::State& state) {
   std::remove(out.c_str());
 }
 BENCHMARK(BM_ReadAndExport)->UseManualTime()->Unit(benchmark::kNanosecond)->Iterations(40)->Repetitions(5);
+
+// The trade list and its figures of the analysed long sample, in
+// microseconds per security (goal: under 100).
+void BM_TradeListAndFigures(benchmark::State& state) {
+  ConsoleUi ui(std::cerr);
+  auto app = LoadLongSample(ui);
+  AnalyzeBars(app->store);
+  SimulateTrades(app->store);
+  for (auto _ : state) {
+    const std::vector<Trade> trades = TradeList(app->store);
+    benchmark::DoNotOptimize(FiguresOf(trades).netProfit);
+  }
+  state.SetLabel("per security, " + std::to_string(app->store.LastBar - app->store.FirstBar + 1) +
+                 " bars; goal under 100 us");
+}
+BENCHMARK(BM_TradeListAndFigures)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tide
