@@ -52,18 +52,14 @@ void SelectFile(ShellState& shell, const std::string& path) {
   shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A .csv file whose first line names a date and a close column: the first
-// line of any other .csv file is no header, and the file stays ASCII. Only
-// that line is read, and no more of it than the reader would read.
+// A .csv file whose header names a date column: the first line of any other
+// .csv file is no header, and the file stays ASCII. Only the header is read
+// (the first line, or the second after a spreadsheet's "sep=X" line), and no
+// more of it than the reader would read.
 bool IsDatedCsvFile(const std::string& path) {
   if (Extension(path) != "CSV") return false;
-  const auto firstLineEnd = [](std::string_view block) -> std::optional<std::size_t> {
-    const std::size_t newline = block.find('\n');
-    if (newline == std::string_view::npos) return std::nullopt;
-    return newline + 1;
-  };
-  const std::optional<FileHead> head = ReadFileHead(path, kMostDatedCsvBytes, firstLineEnd);
-  return head && NamesDateAndClose(head->bytes);
+  const std::optional<FileHead> head = ReadFileHead(path, kMostDatedCsvBytes, CsvHeaderEnd());
+  return head && NamesDateColumn(head->bytes);
 }
 
 }  // namespace

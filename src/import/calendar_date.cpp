@@ -37,39 +37,53 @@ void SkipBlanks(std::string_view text, std::size_t& pos) {
   while (pos < text.size() && text[pos] == ' ') ++pos;
 }
 
-// A time of day from pos to the end of the text: H:MM[:SS[.fraction]], then
-// optionally AM or PM, then optionally Z or an offset +HH[:MM] / -HHMM.
-bool IsTimeOfDay(std::string_view text, std::size_t pos) {
-  int unused;
-  if (!ReadDigits(text, pos, 1, 2, unused) || !Accept(text, pos, ':') || !ReadDigits(text, pos, 2, 2, unused)) return false;
+// The time of day from pos to the end of the text (the forms of TimeOfDay).
+std::optional<int> ReadTimeOfDay(std::string_view text, std::size_t pos) {
+  int hours, minutes, seconds = 0, milliseconds = 0;
+  if (!ReadDigits(text, pos, 1, 2, hours) || !Accept(text, pos, ':') || !ReadDigits(text, pos, 2, 2, minutes))
+    return {};
   if (Accept(text, pos, ':')) {
-    if (!ReadDigits(text, pos, 2, 2, unused)) return false;
+    if (!ReadDigits(text, pos, 2, 2, seconds)) return {};
     if (Accept(text, pos, '.')) {
+      // Milliseconds order the rows well enough; further digits are read past.
       const std::size_t start = pos;
-      while (pos < text.size() && IsDigit(text[pos])) ++pos;
-      if (pos == start) return false;
+      for (int scale = 100; pos < text.size() && IsDigit(text[pos]); ++pos, scale /= 10)
+        milliseconds += (text[pos] - '0') * scale;
+      if (pos == start) return {};
     }
   }
   SkipBlanks(text, pos);
-  if (!AcceptIgnoringCase(text, pos, "am")) AcceptIgnoringCase(text, pos, "pm");
+  const bool morning = AcceptIgnoringCase(text, pos, "am");
+  const bool afternoon = !morning && AcceptIgnoringCase(text, pos, "pm");
   SkipBlanks(text, pos);
   if (!Accept(text, pos, 'Z') && pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     ++pos;
-    const std::size_t hours = pos;
-    if (!ReadDigits(text, pos, 2, 4, unused)) return false;
-    if (pos - hours == 2 && Accept(text, pos, ':') && !ReadDigits(text, pos, 2, 2, unused)) return false;
+    const std::size_t offsetStart = pos;
+    int unused;
+    if (!ReadDigits(text, pos, 2, 4, unused)) return {};
+    if (pos - offsetStart == 2 && Accept(text, pos, ':') && !ReadDigits(text, pos, 2, 2, unused)) return {};
   }
   SkipBlanks(text, pos);
-  return pos == text.size();
+  if (pos != text.size()) return {};
+  if (morning || afternoon) {
+    if (hours > 12) return {};
+    hours = hours % 12 + (afternoon ? 12 : 0);  // 12 AM is midnight, 12 PM noon
+  }
+  if (hours > 23 || minutes > 59 || seconds > 60) return {};
+  return ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;
 }
 
 // What may follow the date: nothing, or a blank or "T" and a time of day.
-bool IsDateEnd(std::string_view text, std::size_t pos) {
+bool ReadDateEnd(std::string_view text, std::size_t pos, int& timeOfDay) {
+  timeOfDay = -1;
   if (pos == text.size()) return true;
   if (text[pos] != ' ' && text[pos] != 'T') return false;
   ++pos;
   SkipBlanks(text, pos);
-  return IsTimeOfDay(text, pos);
+  const std::optional<int> time = ReadTimeOfDay(text, pos);
+  if (!time) return false;
+  timeOfDay = *time;
+  return true;
 }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -79,38 +93,46 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-std::optional<long> DateNumber(int year, int month, int day) {
+std::optional<CalendarDate> DateOf(int year, int month, int day, int timeOfDay) {
   if (year < 1900 || year > 2999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return {};
-  return (year - 1900) * 10000L + month * 100L + day;
+  return CalendarDate{(year - 1900) * 10000L + month * 100L + day, timeOfDay};
 }
 
 }  // namespace
 
-std::optional<long> CalendarDateNumber(std::string_view text) {
+std::optional<CalendarDate> ReadCalendarDate(std::string_view text) {
   std::size_t pos = 0;
-  int first, second, third;
+  int first, second, third, timeOfDay;
   if (!ReadDigits(text, pos, 1, 8, first)) return {};
   const std::size_t firstDigits = pos;
   if (firstDigits == 8) {  // YYYYMMDD
-    if (!IsDateEnd(text, pos)) return {};
-    return DateNumber(first / 10000, first / 100 % 100, first % 100);
+    if (!ReadDateEnd(text, pos, timeOfDay)) return {};
+    return DateOf(first / 10000, first / 100 % 100, first % 100, timeOfDay);
   }
   if (pos >= text.size()) return {};
   const char separator = text[pos++];
   if (firstDigits == 4 && (separator == '-' || separator == '/' || separator == '.')) {  // year first
     if (!ReadDigits(text, pos, 1, 2, second) || !Accept(text, pos, separator) || !ReadDigits(text, pos, 1, 2, third) ||
-        !IsDateEnd(text, pos))
+        !ReadDateEnd(text, pos, timeOfDay))
       return {};
-    return DateNumber(first, second, third);
+    return DateOf(first, second, third, timeOfDay);
   }
   if (firstDigits <= 2 && (separator == '/' || separator == '.')) {  // year last
     if (!ReadDigits(text, pos, 1, 2, second) || !Accept(text, pos, separator) || !ReadDigits(text, pos, 4, 4, third) ||
-        !IsDateEnd(text, pos))
+        !ReadDateEnd(text, pos, timeOfDay))
       return {};
     // Slashes put the month first, dots the day.
-    return separator == '/' ? DateNumber(third, first, second) : DateNumber(third, second, first);
+    return separator == '/' ? DateOf(third, first, second, timeOfDay) : DateOf(third, second, first, timeOfDay);
   }
   return {};
 }
+
+std::optional<long> CalendarDateNumber(std::string_view text) {
+  const std::optional<CalendarDate> date = ReadCalendarDate(text);
+  if (!date) return {};
+  return date->number;
+}
+
+std::optional<int> TimeOfDay(std::string_view text) { return ReadTimeOfDay(text, 0); }
 
 }  // namespace tide

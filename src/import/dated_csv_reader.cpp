@@ -1,14 +1,17 @@
 // The Dated CSV reader: the header finds the columns, each later line is a
-// row, and the rows become bars 5.. in date order.
+// row, and the rows become daily bars 5.. in date order.
 #include "import/dated_csv_reader.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "import/calendar_date.h"
+#include "import/dated_csv_days.h"
+#include "import/dated_csv_price.h"
 #include "import/dated_csv_text.h"
 #include "import/reader_contract.h"
 #include "io/case_insensitive_path.h"
@@ -16,77 +19,6 @@
 
 namespace tide {
 namespace {
-
-enum class Problem { None, CannotOpen, TooLarge, MissingColumns, TooFewFields, BadDate, BadNumber };
-
-struct LoadResult {
-  Problem problem = Problem::None;
-  int line = 0;         // the line that stopped the load
-  std::string detail;   // the missing columns, or the field that does not parse
-  int fields = 0;       // TooFewFields: the fields the line holds
-  int barsHeld = 0;     // rows with prices, one per date
-  int rowsSkipped = 0;  // rows without prices
-};
-
-struct CsvBar {
-  Single date, open, high, low, close;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-  if (text.size() != lowerWord.size()) return false;
-  for (std::size_t k = 0; k < text.size(); ++k)
-    if ((text[k] | 0x20) != lowerWord[k]) return false;
-  return true;
-}
-
-// What portals write for a price on a day without trading.
-bool IsMissingMark(std::string_view field) {
-  return field.empty() || field == "-" || EqualsIgnoringCase(field, "null") || EqualsIgnoringCase(field, "nan");
-}
-
-// A price field: an optional sign, digits with at most one decimal point,
-// optionally an exponent E or D and its digits, and nothing else. With
-// semicolons the decimal point may also be a comma. The value comes from the
-// ASCII reader's parser, so the same text gives the same Single.
-std::optional<Single> PriceValue(std::string_view field, bool decimalComma) {
-  bool negative = false;
-  if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
-    negative = field[0] == '-';
-    field.remove_prefix(1);
-  }
-  std::size_t pos = 0, commaAt = std::string_view::npos;
-  bool digits = false, point = false;
-  for (; pos < field.size(); ++pos) {
-    const char c = field[pos];
-    if (IsDigit(c)) {
-      digits = true;
-    } else if (!point && (c == '.' || (decimalComma && c == ','))) {
-      point = true;
-      if (c == ',') commaAt = pos;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return {};
-  if (pos < field.size() && (field[pos] | 0x20) != 'e' && (field[pos] | 0x20) != 'd') return {};
-  if (pos < field.size()) {
-    const std::size_t exponent = ++pos;
-    while (pos < field.size() && IsDigit(field[pos])) ++pos;
-    // A signed exponent (1.5E-05) is not read: the parser would stop at its sign.
-    if (pos == exponent || pos != field.size()) return {};
-  }
-  Single value;
-  if (commaAt == std::string_view::npos) {
-    value = TextFieldValue(field);
-  } else {
-    std::string withPoint(field);
-    withPoint[commaAt] = '.';
-    value = TextFieldValue(withPoint);
-  }
-  return negative ? -value : value;
-}
 
 // The field's text as a message may show it: printable and short.
 std::string Shown(std::string_view field) {
@@ -97,70 +29,92 @@ std::string Shown(std::string_view field) {
   return "\"" + shown + "\"";
 }
 
-bool AllEmpty(const std::vector<std::string_view>& fields) {
-  return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); });
+bool AllEmpty(const std::vector<CsvField>& fields) {
+  return std::all_of(fields.begin(), fields.end(), [](const CsvField& f) { return f.text.empty(); });
+}
+
+// A row holding fields past the header's columns has most likely split a
+// number or a name at an unquoted separator: the columns after it moved. A
+// trailing separator (empty fields) is harmless.
+bool HoldsFieldsPastHeader(const std::vector<CsvField>& fields, int names) {
+  return std::any_of(fields.begin() + std::min<std::ptrdiff_t>(names, static_cast<std::ptrdiff_t>(fields.size())),
+                     fields.end(), [](const CsvField& f) { return !f.text.empty(); });
+}
+
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 enum class RowRead { Bar, Skipped, Failed };
 
-// Reads one row into bar; on failure the problem and its detail go to result.
-RowRead ReadRow(const std::vector<std::string_view>& fields, const CsvColumns& columns, CsvBar& bar,
-                LoadResult& result) {
-  const int needed = std::max({columns.date, columns.open, columns.high, columns.low, columns.close}) + 1;
-  if (static_cast<int>(fields.size()) < needed) {
-    result.problem = Problem::TooFewFields;
-    result.fields = static_cast<int>(fields.size());
-    return RowRead::Failed;
+RowRead Fail(DatedCsvResult& result, DatedCsvProblem problem, std::string detail) {
+  result.problem = problem;
+  result.detail = std::move(detail);
+  return RowRead::Failed;
+}
+
+// Reads one row; on failure the problem and its detail go to result. The
+// row's date is set as soon as it is known, failure or not (-1 before).
+RowRead ReadRow(const std::vector<CsvField>& fields, const CsvColumns& columns, CsvRow& row, DatedCsvResult& result) {
+  const int held = static_cast<int>(fields.size());
+  const auto field = [&](int column) { return column >= 0 && column < held ? fields[column] : CsvField{}; };
+  const std::optional<CalendarDate> date = ReadCalendarDate(field(columns.date).text);
+  if (date) row.date = static_cast<std::int32_t>(date->number);
+
+  const int needed = std::max({columns.date, columns.time, columns.open, columns.high, columns.low, columns.close}) + 1;
+  if (held < needed)
+    return Fail(result, DatedCsvProblem::TooFewFields,
+                "it holds " + Counted(held, "field", "fields") + ", fewer than the " + std::to_string(columns.names) +
+                    " columns the header names");
+  if (HoldsFieldsPastHeader(fields, columns.names))
+    return Fail(result, DatedCsvProblem::TooManyFields,
+                "it holds " + Counted(held, "field", "fields") + ", more than the " +
+                    Counted(columns.names, "column", "columns") + " the header names");
+  if (!date)
+    return Fail(result, DatedCsvProblem::BadDate, "the Date field " + Shown(field(columns.date).text) + " is not a date");
+  row.timeOfDay = date->timeOfDay;
+  if (!field(columns.time).text.empty()) {
+    const std::optional<int> time = TimeOfDay(field(columns.time).text);
+    if (!time)
+      return Fail(result, DatedCsvProblem::BadTime,
+                  "the Time field " + Shown(field(columns.time).text) + " is not a time of day");
+    row.timeOfDay = *time;
   }
-  const auto field = [&fields](int column) { return column < 0 ? std::string_view() : fields[column]; };
-  if (IsMissingMark(field(columns.high)) || IsMissingMark(field(columns.low)) || IsMissingMark(field(columns.close)))
-    return RowRead::Skipped;
-  const std::optional<long> date = CalendarDateNumber(field(columns.date));
-  if (!date) {
-    result.problem = Problem::BadDate;
-    result.detail = Shown(field(columns.date));
-    return RowRead::Failed;
-  }
-  bar.date = static_cast<Single>(*date);
-  const bool decimalComma = columns.separator == ';';
+
   const struct {
     int column;
     Single* value;
     const char* name;
-  } prices[] = {{columns.open, &bar.open, "Open"},
-                {columns.high, &bar.high, "High"},
-                {columns.low, &bar.low, "Low"},
-                {columns.close, &bar.close, "Close"}};
-  // No open column, or no open that day: 0, which the open substitute replaces.
-  bar.open = 0;
+  } prices[] = {{columns.open, &row.open, "Open"},
+                {columns.high, &row.high, "High"},
+                {columns.low, &row.low, "Low"},
+                {columns.close, &row.close, "Close"}};
+  bool missing = false;
   for (const auto& price : prices) {
-    if (price.value == &bar.open && IsMissingMark(field(price.column))) continue;
-    const std::optional<Single> value = PriceValue(field(price.column), decimalComma);
-    if (!value) {
-      result.problem = Problem::BadNumber;
-      result.detail = std::string("the ") + price.name + " field " + Shown(field(price.column));
-      return RowRead::Failed;
+    const CsvField text = field(price.column);
+    const CsvPrice read = ReadCsvPrice(text.text, text.quoted, columns.separator);
+    const auto named = [&] { return std::string("the ") + price.name + " field " + Shown(text.text); };
+    switch (read.kind) {
+      case CsvPriceKind::Price: *price.value = read.value; break;
+      // No open column, or no open that day: 0, which the open substitute replaces.
+      case CsvPriceKind::Missing:
+        *price.value = 0;
+        missing = missing || price.value != &row.open;
+        break;
+      case CsvPriceKind::NotNumber: return Fail(result, DatedCsvProblem::BadNumber, named() + " is not a number");
+      case CsvPriceKind::NotFinite:
+        return Fail(result, DatedCsvProblem::NotFinite, named() + " is not a finite number");
+      case CsvPriceKind::TooLarge:
+        return Fail(result, DatedCsvProblem::NotFinite, named() + " is beyond the range of a price");
     }
-    *price.value = *value;
   }
-  return RowRead::Bar;
-}
-
-// Oldest first whatever order the file had; of several rows of one date the
-// later in the file stays (the sort keeps the file's order among equals).
-void OrderByDate(std::vector<CsvBar>& bars) {
-  const auto earlier = [](const CsvBar& a, const CsvBar& b) { return a.date < b.date; };
-  if (!std::is_sorted(bars.begin(), bars.end(), earlier)) std::stable_sort(bars.begin(), bars.end(), earlier);
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < bars.size(); ++k)
-    if (k + 1 == bars.size() || bars[k + 1].date != bars[k].date) bars[kept++] = bars[k];
-  bars.resize(kept);
+  return missing ? RowRead::Skipped : RowRead::Bar;
 }
 
 // The most recent bars into bars 5..LastBar as the ASCII reader places the
 // lines of a file: Fast Load moves FirstBar, the bars below it keep what they
-// held, and the rescale runs from bar 5.
-void StoreBars(AppState& app, const std::vector<CsvBar>& bars) {
+// held, and the rescale runs from bar 5. Returns the bars loaded.
+int StoreBars(AppState& app, const std::vector<CsvBar>& bars) {
   AnalysisStore& s = app.store;
   const int count = std::min(static_cast<int>(bars.size()), kMostDatedCsvBars);
   const std::size_t oldest = bars.size() - static_cast<std::size_t>(count);
@@ -176,6 +130,7 @@ void StoreBars(AppState& app, const std::vector<CsvBar>& bars) {
     SubstituteOpen(s, i);
   }
   FinishTextLoad(s);
+  return count;
 }
 
 std::string JoinedNames(const std::vector<std::string_view>& names, const char* last) {
@@ -187,113 +142,204 @@ std::string JoinedNames(const std::vector<std::string_view>& names, const char* 
   return joined;
 }
 
-LoadResult LoadDatedCsvBars(std::string_view bytes, AppState& app) {
-  LoadResult result;
+DatedCsvResult LoadDatedCsvBars(std::string_view bytes, AppState& app) {
+  DatedCsvResult result;
   CsvLines lines(bytes);
-  std::string_view line;
-  const CsvColumns columns = FindCsvColumns(lines.Next(line) ? line : std::string_view());
-  const std::vector<std::string_view> missing = MissingCsvColumns(columns);
-  if (!missing.empty()) {
-    result.problem = Problem::MissingColumns;
-    result.detail = JoinedNames(missing, " or ");
-    result.line = 1;
+  CsvColumns columns;
+  if (ReadCsvHeader(lines, columns) && !(columns.blank && lines.RestIsBlank())) result.headerLine = lines.Number();
+  if (result.headerLine == 0) {
+    // Nothing but blanks: a file without bars, whatever type it was meant to be.
+    result.problem = DatedCsvProblem::NoBars;
+    StoreBars(app, {});
     return result;
   }
-  std::vector<CsvBar> bars;
-  bars.reserve(bytes.size() / 24);
-  std::vector<std::string_view> fields;
+  const std::vector<std::string_view> missing = MissingCsvColumns(columns);
+  if (!missing.empty()) {
+    result.problem = DatedCsvProblem::MissingColumns;
+    result.detail = JoinedNames(missing, " or ");
+    result.line = result.headerLine;
+    return result;
+  }
+
+  std::vector<CsvRow> rows;
+  rows.reserve(bytes.size() / 24);
+  std::vector<CsvField> fields;
+  std::string_view line;
   while (lines.Next(line)) {
     SplitCsvFields(line, columns.separator, fields);
     // Empty lines, and lines of separators only as spreadsheets leave them.
     if (AllEmpty(fields)) continue;
-    CsvBar bar;
-    const RowRead read = ReadRow(fields, columns, bar, result);
+    CsvRow row{-1, -1, 0, 0, 0, 0};
+    const RowRead read = ReadRow(fields, columns, row, result);
     if (read == RowRead::Failed) {
       result.line = lines.Number();
+      // The rows of its date before it may be part of a day only.
+      if (row.date >= 0) {
+        const auto ofItsDate =
+            std::remove_if(rows.begin(), rows.end(), [&row](const CsvRow& r) { return r.date == row.date; });
+        result.rowsOfLineDate = static_cast<int>(rows.end() - ofItsDate);
+        rows.erase(ofItsDate, rows.end());
+      }
       break;
     }
     if (read == RowRead::Skipped) {
       ++result.rowsSkipped;
     } else {
-      bars.push_back(bar);
+      rows.push_back(row);
     }
   }
-  OrderByDate(bars);
+  const std::vector<CsvBar> bars = CombineRowsIntoDays(rows, result.rows);
   result.barsHeld = static_cast<int>(bars.size());
-  StoreBars(app, bars);
+  if (result.problem == DatedCsvProblem::None && bars.empty()) result.problem = DatedCsvProblem::NoBars;
+  result.barsLoaded = StoreBars(app, bars);
   return result;
 }
 
-std::string ProblemText(const LoadResult& result, const std::string& path) {
-  const std::string line = "Line " + std::to_string(result.line) + " of " + path + " cannot be read: ";
-  const std::string rowsKept = ".  The rows before it were loaded.";
-  switch (result.problem) {
-    case Problem::None: return "";
-    case Problem::CannotOpen: return "Could not find " + path + " in the selected directory.";
-    case Problem::TooLarge:
-      return path + " is larger than the " + std::to_string(kMostDatedCsvBytes >> 20) +
-             " MB a Dated CSV file of daily bars can hold.  No bars were loaded.";
-    case Problem::MissingColumns:
-      return "The first line of " + path + " names no " + result.detail +
-             " column.  A Dated CSV file starts with a line naming its columns: Date (or Time, Timestamp, Day), "
-             "Open, High, Low and Close (or Last), separated by commas, semicolons or tabs.  No bars were loaded.";
-    case Problem::TooFewFields:
-      return line + "it holds " + std::to_string(result.fields) + " fields, fewer than the columns the first line names" +
-             rowsKept;
-    case Problem::BadDate:
-      return line + result.detail + " is not a date such as 2014-12-31, 12/31/2014 or 31.12.2014" + rowsKept;
-    case Problem::BadNumber: return line + result.detail + " is not a number" + rowsKept;
+bool IsRowProblem(DatedCsvProblem problem) {
+  switch (problem) {
+    case DatedCsvProblem::TooFewFields:
+    case DatedCsvProblem::TooManyFields:
+    case DatedCsvProblem::BadDate:
+    case DatedCsvProblem::BadTime:
+    case DatedCsvProblem::BadNumber:
+    case DatedCsvProblem::NotFinite: return true;
+    default: return false;
   }
-  return "";
 }
 
-// The status-line note: a file cut to its most recent bars, rows skipped.
-std::string StatusNoteText(const LoadResult& result, const std::string& path) {
+// What a row's problem asks of the file.
+std::string RowRule(DatedCsvProblem problem) {
+  switch (problem) {
+    case DatedCsvProblem::TooFewFields: return "Every row holds a field for each column the header names.";
+    case DatedCsvProblem::TooManyFields: return "A field holding the separator must be in double quotes.";
+    case DatedCsvProblem::BadDate:
+      return "A date is written as 2014-12-31, 2014/12/31, 20141231, 12/31/2014 or 31.12.2014, a time of day after it "
+             "allowed.";
+    case DatedCsvProblem::BadTime: return "A time of day is written as 9:30, 16:00:00 or 4:00 PM.";
+    case DatedCsvProblem::BadNumber:
+      return "A price is a number such as 1234.5, $1234.5 or 1.2345E3; in double quotes a comma may group its "
+             "thousands (\"1,234.50\"), and with semicolons between the fields the decimal point may be a comma "
+             "(1234,5 or \"1.234,50\").";
+    case DatedCsvProblem::NotFinite:
+      return "A price is a finite number no larger than 3.4E+38; a day without prices leaves its fields empty or "
+             "writes null.";
+    default: return "";
+  }
+}
+
+// What the load kept of the rows before the line that stopped it.
+std::string RowsKept(const DatedCsvResult& result) {
+  if (!result.AnyBarLoaded()) return "No bars were loaded.";
+  if (result.rowsOfLineDate == 0) return "The rows before it were loaded.";
+  return "The rows before it were loaded, all but " +
+         (result.rowsOfLineDate == 1 ? std::string("the one") : "the " + std::to_string(result.rowsOfLineDate)) +
+         " of its own date.";
+}
+
+std::string NoBarsReason(const DatedCsvResult& result) {
+  if (result.headerLine == 0) return "It holds no header and no rows.";
+  if (result.rowsSkipped > 0)
+    return "Its " + Counted(result.rowsSkipped, "row has", "rows have") +
+           " no prices: the high, low or close is empty, null or -.";
+  return "No rows follow its header.";
+}
+
+// The message box: the problem on its first line, what the file should hold
+// and what was loaded on the second.
+std::string MessageText(const DatedCsvResult& result, const std::string& path) {
+  const std::string cause = DatedCsvCause(result);
+  switch (result.problem) {
+    case DatedCsvProblem::None: return "";
+    case DatedCsvProblem::CannotOpen:
+      return "Could not find " + path + " in the selected directory.\n" + CauseLine(path, cause);
+    case DatedCsvProblem::TooLarge:
+      return path + " " + cause + "\nA Dated CSV file of daily bars is never that large.  No bars were loaded.";
+    case DatedCsvProblem::NoBars: return path + " " + cause + "\n" + NoBarsReason(result);
+    case DatedCsvProblem::MissingColumns:
+      return path + ": " + cause +
+             "\nA Dated CSV file starts with a line naming its columns: Date (or Time, Timestamp, Day), Open, High, "
+             "Low and Close (or Close/Last, Last, Price), separated by commas, semicolons or tabs.  No bars were "
+             "loaded.";
+    default: return path + ": " + cause + "\n" + RowRule(result.problem) + "  " + RowsKept(result);
+  }
+}
+
+// The status-line note: rows combined into daily bars, a file cut to its
+// most recent bars, rows skipped.
+std::string StatusNoteText(const DatedCsvResult& result, const std::string& path) {
+  std::vector<std::string> notes;
+  if (result.rows > result.barsHeld)
+    notes.push_back(path + ": " + Counted(result.rows, "row", "rows") + " made " +
+                    Counted(result.barsHeld, "daily bar.", "daily bars."));
+  if (result.barsHeld > kMostDatedCsvBars)
+    notes.push_back(path + " holds " + std::to_string(result.barsHeld) + " bars; the most recent " +
+                    std::to_string(kMostDatedCsvBars) + " were loaded.");
+  if (result.rowsSkipped > 0)
+    notes.push_back(path + ": " +
+                    Counted(result.rowsSkipped, "row without prices was skipped.",
+                            "rows without prices were skipped."));
   std::string note;
-  if (result.barsHeld > kMostDatedCsvBars) {
-    note = path + " holds " + std::to_string(result.barsHeld) + " bars; the most recent " +
-           std::to_string(kMostDatedCsvBars) + " were loaded.";
-  }
-  if (result.rowsSkipped > 0) {
-    if (!note.empty()) note += "  ";
-    note += path + ": " + std::to_string(result.rowsSkipped) +
-            (result.rowsSkipped == 1 ? " row without prices was skipped." : " rows without prices were skipped.");
-  }
+  for (const std::string& text : notes) note += (note.empty() ? "" : "  ") + text;
   return note;
 }
 
-ReadOutcome ReportLoad(AppState& app, Ui& ui, const LoadResult& result, const std::string& path) {
+DatedCsvResult Report(AppState& app, Ui& ui, const DatedCsvResult& result, const std::string& path) {
   app.shell.StatusNote = StatusNoteText(result, path);
-  if (result.problem == Problem::None) return {};
-  const std::string text = ProblemText(result, path);
-  ui.ShowMessage(text, kDatedCsvWarningTitle);
+  if (result.problem == DatedCsvProblem::None) return result;
+  ui.ShowMessage(MessageText(result, path), kDatedCsvWarningTitle);
   app.shell.SecurityName.clear();
   ui.SetCursor(Cursor::Arrow);
-  return NotRead(text);
+  return result;
 }
 
 }  // namespace
 
-ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostDatedCsvBytes);
-  if (head && head->cut) {
-    LoadResult result;
-    result.problem = Problem::TooLarge;
-    return ReportLoad(app, ui, result, path);
+std::string DatedCsvCause(const DatedCsvResult& result) {
+  if (IsRowProblem(result.problem)) return "line " + std::to_string(result.line) + ": " + result.detail;
+  switch (result.problem) {
+    case DatedCsvProblem::CannotOpen: return result.detail.empty() ? "cannot be read" : result.detail;
+    case DatedCsvProblem::TooLarge: return "is larger than " + std::to_string(kMostDatedCsvBytes >> 20) + " MB";
+    case DatedCsvProblem::MissingColumns: return "no " + result.detail + " column in the header";
+    case DatedCsvProblem::NoBars: return "holds no bars";
+    default: return "";
   }
-  return ReadDatedCsvBytes(app, ui, HeadBytes(head));
 }
 
-ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+// Any problem refuses the file: a row that cannot be read leaves no bar of
+// the file to be shown, as a line of an ASCII file does.
+ReadOutcome DatedCsvOutcome(const DatedCsvResult& result) {
+  if (result.problem == DatedCsvProblem::None) return {};
+  return NotRead(result.problem == DatedCsvProblem::NoBars ? std::string(kNoBarsCause) : DatedCsvCause(result));
+}
+
+DatedCsvResult LoadDatedCsvFile(AppState& app, Ui& ui) {
   const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  LoadResult result;
+  std::string failure;
+  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostDatedCsvBytes, {}, &failure);
+  if (!head || head->cut) {
+    DatedCsvResult result;
+    result.problem = head ? DatedCsvProblem::TooLarge : DatedCsvProblem::CannotOpen;
+    result.detail = failure;
+    return Report(app, ui, result, path);
+  }
+  return LoadDatedCsvBytes(app, ui, head->bytes);
+}
+
+ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui) { return DatedCsvOutcome(LoadDatedCsvFile(app, ui)); }
+
+DatedCsvResult LoadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+  DatedCsvResult result;
   if (bytes) {
     result = LoadDatedCsvBars(*bytes, app);
   } else {
-    result.problem = Problem::CannotOpen;
+    result.problem = DatedCsvProblem::CannotOpen;
   }
-  return ReportLoad(app, ui, result, path);
+  return Report(app, ui, result, path);
+}
+
+ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
+  return DatedCsvOutcome(LoadDatedCsvBytes(app, ui, bytes));
 }
 
 }  // namespace tide

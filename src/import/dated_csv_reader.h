@@ -1,9 +1,10 @@
 // The reader of Dated CSV files: a header row naming the columns, calendar
-// dates, rows oldest or newest first.
+// dates, rows oldest or newest first, one bar per date.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/analysis_store.h"
@@ -19,20 +20,61 @@ constexpr const char* kDatedCsvWarningTitle = "Dated CSV File Warning";
 // most recent ones.
 constexpr int kMostDatedCsvBars = kMaxBar - kFirstTextBar + 1;
 
-// Loads the file SecurityName in DataPath into bars 5..LastBar, oldest first,
-// one bar per date (the later row in the file wins), with Fast Load, the open
-// substitute and the rescale of small prices as for an ASCII file of the same
-// bars. Rows without prices are skipped. A file cut to its most recent bars,
-// or with skipped rows, leaves a note in StatusNote. A file it cannot read ends
-// in the Dated CSV File Warning naming the file (and the line), a cleared
-// SecurityName and the arrow pointer; the rows before a bad line are loaded.
-ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui);
-
 // A larger file is refused unread: daily bars never fill it.
 constexpr std::size_t kMostDatedCsvBytes = std::size_t{64} << 20;
 
-// ReadDatedCsvFile once the file is read: its bytes, or nothing when it could
+// What stopped a load, if anything.
+enum class DatedCsvProblem {
+  None,
+  CannotOpen,      // missing, unreadable, or not a regular file
+  TooLarge,        // more than kMostDatedCsvBytes
+  MissingColumns,  // the header names no date, high, low or close column
+  NoBars,          // no row with prices: an empty file, a header alone, rows without prices
+  TooFewFields,    // a row ends before a column the header names
+  TooManyFields,   // a row holds more fields than the header names (a separator unquoted)
+  BadDate,         // the date field is no date
+  BadTime,         // the Time field is no time of day
+  BadNumber,       // a price field is no number
+  NotFinite,       // a price is NaN, an infinity or beyond a Single
+};
+
+// The outcome of a load, for the message, the note and the caller.
+struct DatedCsvResult {
+  DatedCsvProblem problem = DatedCsvProblem::None;
+  int line = 0;        // the line of the file that stopped the load (from 1)
+  int headerLine = 0;  // the header's line: 1, or 2 after a "sep=X" line; 0 when the file holds none
+  std::string detail;  // MissingColumns: "High or Close"; a row's problem: what is wrong with it
+  int rows = 0;        // rows with prices; identical rows count once
+  int rowsSkipped = 0; // rows without prices
+  int barsHeld = 0;    // the daily bars the rows made
+  int barsLoaded = 0;  // the bars put into the store (the most recent at most 4996)
+  int rowsOfLineDate = 0;  // rows before the stopping line left out as part of its date
+
+  bool AnyBarLoaded() const { return barsLoaded > 0; }
+};
+
+// The problem in a few words, for a line of a summary: "no Close column in
+// the header", "holds no bars", "line 12: the Close field \"x\" is not a
+// number". Empty when there was none.
+std::string DatedCsvCause(const DatedCsvResult& result);
+
+// Loads the file SecurityName in DataPath into bars 5..LastBar, oldest first,
+// one bar per date, with Fast Load, the open substitute and the rescale of
+// small prices as for an ASCII file of the same bars. Rows without prices are
+// skipped. A note in StatusNote tells of rows combined into daily bars, a
+// file cut to its most recent bars and skipped rows. A file it cannot read
+// ends in the Dated CSV File Warning naming the file (and the line), a
+// cleared SecurityName and the arrow pointer; the rows before a bad line are
+// loaded, but those of its own date, and a file without bars leaves none.
+DatedCsvResult LoadDatedCsvFile(AppState& app, Ui& ui);
+
+// LoadDatedCsvFile as a reader of the table: any problem reads the file as
+// not read, with DatedCsvCause.
+ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui);
+
+// LoadDatedCsvFile once the file is read: its bytes, or nothing when it could
 // not be read.
+DatedCsvResult LoadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
 
 }  // namespace tide

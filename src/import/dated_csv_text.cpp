@@ -25,6 +25,12 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName) {
   return true;
 }
 
+// The separator a spreadsheet's first line "sep=X" names.
+std::optional<char> SeparatorNamed(std::string_view line) {
+  if (line.size() != 5 || !EqualsIgnoringCase(line.substr(0, 4), "sep=")) return {};
+  return line[4];
+}
+
 // The separator a header holds most often outside quotes.
 char HeaderSeparator(std::string_view header) {
   constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
@@ -42,17 +48,37 @@ char HeaderSeparator(std::string_view header) {
 }
 
 // The index of the first field named any of the names, tried in their order.
-int ColumnNamed(const std::vector<std::string_view>& names, std::initializer_list<std::string_view> wanted) {
+int ColumnNamed(const std::vector<CsvField>& names, std::initializer_list<std::string_view> wanted) {
   for (std::string_view name : wanted)
     for (std::size_t k = 0; k < names.size(); ++k)
-      if (EqualsIgnoringCase(names[k], name)) return static_cast<int>(k);
+      if (EqualsIgnoringCase(names[k].text, name)) return static_cast<int>(k);
   return -1;
 }
 
-std::string_view FirstLine(std::string_view bytes) {
-  CsvLines lines(bytes);
-  std::string_view line;
-  return lines.Next(line) ? line : std::string_view();
+bool NamedAt(const std::vector<CsvField>& names, int index, std::string_view lowerName) {
+  return index >= 0 && index < static_cast<int>(names.size()) && EqualsIgnoringCase(names[index].text, lowerName);
+}
+
+CsvColumns ColumnsNamed(std::string_view header, char separator) {
+  CsvColumns columns;
+  columns.separator = separator;
+  std::vector<CsvField> names;
+  SplitCsvFields(header, separator, names);
+  columns.names = static_cast<int>(names.size());
+  columns.blank = header.find_first_not_of(" \t") == std::string_view::npos;
+  columns.date = ColumnNamed(names, {"date", "time", "timestamp", "day"});
+  if (NamedAt(names, columns.date, "date") || NamedAt(names, columns.date, "day")) {
+    if (NamedAt(names, columns.date - 1, "time")) columns.time = columns.date - 1;
+    if (NamedAt(names, columns.date + 1, "time")) columns.time = columns.date + 1;
+  }
+  columns.open = ColumnNamed(names, {"open"});
+  columns.high = ColumnNamed(names, {"high"});
+  columns.low = ColumnNamed(names, {"low"});
+  columns.close = ColumnNamed(names, {"close"});
+  if (columns.close < 0) columns.close = ColumnNamed(names, {"close/last"});
+  if (columns.close < 0) columns.close = ColumnNamed(names, {"last"});
+  if (columns.close < 0) columns.close = ColumnNamed(names, {"price"});
+  return columns;
 }
 
 }  // namespace
@@ -72,24 +98,28 @@ bool CsvLines::Next(std::string_view& line) {
   return true;
 }
 
-void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+bool CsvLines::RestIsBlank() const {
+  return bytes_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos;
+}
+
+void SplitCsvFields(std::string_view line, char separator, std::vector<CsvField>& fields) {
   fields.clear();
   std::size_t pos = 0;
   while (true) {
     while (pos < line.size() && IsBlank(line[pos]) && line[pos] != separator) ++pos;
-    std::string_view field;
+    CsvField field;
     if (pos < line.size() && line[pos] == '"') {
       const std::size_t start = ++pos;
       // A doubled quote is a quote inside the field; an unclosed one runs to
       // the end of the line.
       while (pos < line.size() && !(line[pos] == '"' && (pos + 1 >= line.size() || line[pos + 1] != '"')))
         pos += line[pos] == '"' ? 2 : 1;
-      field = Trimmed(line.substr(start, pos - start));
+      field = {Trimmed(line.substr(start, pos - start)), true};
       while (pos < line.size() && line[pos] != separator) ++pos;
     } else {
       const std::size_t start = pos;
       while (pos < line.size() && line[pos] != separator) ++pos;
-      field = Trimmed(line.substr(start, pos - start));
+      field.text = Trimmed(line.substr(start, pos - start));
     }
     fields.push_back(field);
     if (pos >= line.size()) return;
@@ -97,18 +127,16 @@ void SplitCsvFields(std::string_view line, char separator, std::vector<std::stri
   }
 }
 
-CsvColumns FindCsvColumns(std::string_view header) {
-  CsvColumns columns;
-  columns.separator = HeaderSeparator(header);
-  std::vector<std::string_view> names;
-  SplitCsvFields(header, columns.separator, names);
-  columns.date = ColumnNamed(names, {"date", "time", "timestamp", "day"});
-  columns.open = ColumnNamed(names, {"open"});
-  columns.high = ColumnNamed(names, {"high"});
-  columns.low = ColumnNamed(names, {"low"});
-  columns.close = ColumnNamed(names, {"close"});
-  if (columns.close < 0) columns.close = ColumnNamed(names, {"last"});
-  return columns;
+bool ReadCsvHeader(CsvLines& lines, CsvColumns& columns) {
+  std::string_view line;
+  if (!lines.Next(line)) return false;
+  if (const std::optional<char> separator = SeparatorNamed(line)) {
+    if (!lines.Next(line)) return false;
+    columns = ColumnsNamed(line, *separator);
+  } else {
+    columns = ColumnsNamed(line, HeaderSeparator(line));
+  }
+  return true;
 }
 
 std::vector<std::string_view> MissingCsvColumns(const CsvColumns& columns) {
@@ -120,9 +148,28 @@ std::vector<std::string_view> MissingCsvColumns(const CsvColumns& columns) {
   return missing;
 }
 
-bool NamesDateAndClose(std::string_view bytes) {
-  const CsvColumns columns = FindCsvColumns(FirstLine(bytes));
-  return columns.date >= 0 && columns.close >= 0;
+bool NamesDateColumn(std::string_view bytes) {
+  CsvLines lines(bytes);
+  CsvColumns columns;
+  return ReadCsvHeader(lines, columns) && columns.date >= 0;
+}
+
+std::optional<std::size_t> CsvHeaderEnd::operator()(std::string_view block) {
+  for (std::size_t k = 0; k < block.size(); ++k) {
+    const char c = block[k];
+    const bool lfOfCrLf = c == '\n' && afterCr_;
+    afterCr_ = c == '\r';
+    if (lfOfCrLf) continue;
+    if (c != '\r' && c != '\n') {
+      if (lineEnds_ == 0 && firstLine_.size() <= kByteOrderMark.size() + 5) firstLine_ += c;
+      continue;
+    }
+    ++lineEnds_;
+    std::string_view first = firstLine_;
+    if (first.substr(0, kByteOrderMark.size()) == kByteOrderMark) first.remove_prefix(kByteOrderMark.size());
+    if (lineEnds_ == 2 || !SeparatorNamed(first)) return k + 1;
+  }
+  return {};
 }
 
 }  // namespace tide

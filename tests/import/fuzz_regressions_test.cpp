@@ -96,11 +96,17 @@ TEST(FuzzRegressions, ReadersLeaveTheirMessageAndBounds) {
       {"ascii_reader", "lf-only.txt", {kAsciiWarningTitle, 1, 1, 0, 0}},
       {"ascii_reader", "too-few-fields.txt", {kAsciiWarningTitle, 5, 5, 0, 0}},
       {"ascii_reader", "CYCLE20.TXT", {"", 5, 40, 40, 40}},
-      // Dated CSV: no header, a date that is none, marks of missing prices.
+      // Dated CSV: no header, a date that is none, marks of missing prices,
+      // prices beyond a Single, a header alone, a spreadsheet's sep= line,
+      // intraday rows (one repeated) in a Time column, newest first.
       {"dated_csv", "no-header.csv", {kDatedCsvWarningTitle, 1, 0, 0, 0}},
       {"dated_csv", "bad-date.csv", {kDatedCsvWarningTitle, 5, 4, 4, 4}},
       {"dated_csv", "missing-marks.csv", {"", 5, 6, 6, 6}},
       {"dated_csv", "newest-first.csv", {"", 5, 32, 32, 32}},
+      {"dated_csv", "not-finite.csv", {kDatedCsvWarningTitle, 5, 5, 5, 5}},
+      {"dated_csv", "header-only.csv", {kDatedCsvWarningTitle, 5, 4, 4, 4}},
+      {"dated_csv", "sep-line.csv", {"", 5, 6, 6, 6}},
+      {"dated_csv", "intraday.csv", {"", 5, 7, 7, 7}},
       // CompuTrac/MetaStock: a readable file, Fast Load, a record length of
       // 32, a header beyond the store and the file: its whole records.
       {"computrac_reader", "f1-28.bin", {"", 2, 41, 41, 41}},

@@ -153,10 +153,11 @@ TEST(BoundedRead, EveryReaderReadsAFiveGigabyteFileInBoundedMemory) {
 }
 
 // A command-line source named .csv is told from an ASCII file by its first
-// line alone, however large the file.
+// line alone (the second after a "sep=X" line), however large the file.
 TEST(BoundedRead, ACsvFileOfFiveGigabytesIsToldByItsFirstLine) {
   TempFolder folder;
   for (const auto& [name, firstLine, type] : {std::tuple{"DATED.csv", "Date,Open,High,Low,Close\n", "csv"},
+                                              std::tuple{"SHEET.csv", "sep=;\r\nDate;Open;High;Low;Close\r\n", "csv"},
                                               std::tuple{"PLAIN.csv", "971231,100,110,90,105\n", "ascii"}}) {
     SCOPED_TRACE(name);
     const std::string path = WriteSparseFile(folder, name, firstLine, kFiveGigabytes);
