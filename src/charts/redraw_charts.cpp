@@ -8,6 +8,7 @@
 #include "charts/draw_prediction.h"
 #include "charts/heat_map.h"
 #include "charts/pane_pen.h"
+#include "charts/price_axis.h"
 #include "engine/number_text.h"
 
 namespace tide {
@@ -18,11 +19,6 @@ constexpr int kBlack = 0;
 constexpr int kCycleLineColour = 10;
 constexpr Pen kGridPen{kGrey, PenStyle::Dotted, 1};
 constexpr Pen kAxisPen{kBlack, PenStyle::Solid, 1};
-constexpr int kTickX = 960;
-constexpr float kLabelRise = 24;  // a price label sits this far above its tick
-// An axis wider than an Integer comes only from garbage prices; its ticks
-// would be closer than a pane unit and their loop would not end in time.
-constexpr int kMaxAxisRange = 32767;
 
 const char* const kShortMonthNames[] = {" Feb", " Mar", " Apr", " May", " Jun", " Jul",
                                         " Aug", " Sep", " Oct", " Nov", " Dec"};
@@ -68,7 +64,7 @@ class Redraw {
     DrawDateScale();
     DrawFixedGrid();
     const PriceScale scale = ComputePriceScale(app_);
-    DrawPriceAxis(scale.axisRange);
+    DrawAxis(scale.axisRange);
     ui_.YieldToEvents();
     DrawFixedLabels();
     ui_.YieldToEvents();
@@ -113,25 +109,10 @@ class Redraw {
     for (float y : {250.0f, 500.0f, 750.0f}) panes_[Pane::Phase].Line(0, y, right, y);
   }
 
-  // The axis line, a tick per price unit (ten above 999) and a label per
-  // label step, each label reading HighestHigh - k.
-  void DrawPriceAxis(int range) {
-    Surface& pane = panes_[Pane::Price];
+  // The price axis with the black pen, which the price bars then restyle.
+  void DrawAxis(int range) {
     price_.Set(kAxisPen);
-    pane.Line(kAxisX, 0, kAxisX, kPaneExtent);
-    if (range > kMaxAxisRange) return;
-    const bool large = s_.HighestHigh > 999;
-    const int tickStep = large ? 10 : 1;
-    for (int k = tickStep; k <= range - 1; k += tickStep) {
-      const float y = static_cast<float>(k * 1000.0 / range);
-      pane.Line(kTickX, y, kAxisX, y);
-    }
-    int labelStep = range <= 10 ? 1 : range <= 20 ? 2 : range <= 50 ? 5 : 10;
-    if (large) labelStep *= 10;
-    for (int k = labelStep; k <= range - labelStep; k += labelStep) {
-      const float y = static_cast<float>(k * 1000.0 / range - kLabelRise);
-      pane.Text(kAxisX, y, " " + StandardText(static_cast<Single>(s_.HighestHigh - k)));
-    }
+    DrawPriceAxis(s_, range, panes_[Pane::Price]);
   }
 
   // The "now" line at the ViewEndBar stroke and the scale labels beside it.

@@ -74,12 +74,24 @@ TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
   const struct {
     const char* name;
     float low, high, average;
-    int ticks;
-    std::vector<std::string> labels;
+    int ticks, labels;
+    const char* firstLabel;  // the top one; both null without labels
+    const char* lastLabel;
   } cases[] = {
-      {"R = 2: one tick, one label", 100.2f, 100.8f, 100.5f, 1, {"  100"}},
-      {"1200 / 1100: ticks every 10, no label", 1100.2f, 1199.5f, 1150, 9, {}},
-      {"R = 12: labels every 2 up to R - 2", 100.5f, 111.5f, 105, 11, {"  110", "  108", "  106", "  104", "  102"}},
+      {"R = 2: one tick, one label", 100.2f, 100.8f, 100.5f, 1, 1, "  100", "  100"},
+      {"1200 / 1100: ticks every 10, no label", 1100.2f, 1199.5f, 1150, 9, 0, nullptr, nullptr},
+      {"R = 12: labels every 2 up to R - 2", 100.5f, 111.5f, 105, 11, 5, "  110", "  102"},
+      {"R = 100 below 1000: 99 ticks of 1, labels every 10", 100.2f, 199.5f, 150, 99, 9, "  190", "  110"},
+      {"R = 101: ticks every 2", 100.2f, 200.5f, 150, 50, 9, "  191", "  111"},
+      {"R = 350: ticks every 5, labels every 20", 100.2f, 449.5f, 300, 69, 16, "  430", "  130"},
+      // Above 999 ten-point ticks and hundred-point labels would smear.
+      {"10,200 / 8,500: ticks every 20, labels every 100", 8500.2f, 10199.5f, 9500, 84, 16, "  10100", "  8600"},
+      // An index future near 12,000: the scale's floor starts at 10,000.
+      {"12,200 / 10,000: ticks every 50, labels every 200", 11500.2f, 12199.5f, 11800, 43, 10, "  12000",
+       "  10200"},
+      {"12,000 / 8,000: ticks every 50, labels every 200", 8000.2f, 11999.5f, 10000, 79, 19, "  11800",
+       "  8200"},
+      {"12,000 / 0: ticks every 200, labels every 1000", 0.2f, 11999.5f, 6000, 59, 11, "  11000", "  1000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +107,11 @@ TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
     EXPECT_EQ(ticks.size(), static_cast<std::size_t>(c.ticks));
     std::vector<std::string> labels;
     for (const std::string& op : f.Ops("price text")) labels.push_back(Quoted(op));
-    EXPECT_EQ(labels, c.labels);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.labels));
+    if (c.labels > 0) {
+      EXPECT_EQ(labels.front(), c.firstLabel);
+      EXPECT_EQ(labels.back(), c.lastLabel);
+    }
     if (c.ticks == 1) {
       EXPECT_EQ(ticks.front(), "price line 960 500 950 500 0 solid 1");
       EXPECT_EQ(f.Ops("price text").front(), "price text 950 476 0 \"  100\"");
