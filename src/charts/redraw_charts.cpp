@@ -128,7 +128,8 @@ class Redraw {
 
   // Bars or the close line in the colour of each bar's mode; a bar of neither
   // mode keeps the colour in force, that of the bar to its right (the axis
-  // colour for the right-most bar). The phase beside them.
+  // colour for the right-most bar). The phase beside them. Bars from FirstBar
+  // on; the close line and the phase from the bar after it.
   void DrawPriceBarsAndPhase() {
     Surface& price = panes_[Pane::Price];
     Surface& phase = panes_[Pane::Phase];
@@ -139,8 +140,9 @@ class Redraw {
       const std::string_view mode = ModeView(s_.Mode[bar]);
       if (mode == kCycleMode) price_.SetColour(settings_.CycleModeColor);
       if (mode == kTrendMode) price_.SetColour(settings_.TrendModeColor);
+      const bool joined = JoinsBarBefore(s_, bar);
       if (settings_.PriceStyle == 1) {
-        price.Line(x - spacing, PriceY(s_, s_.BarClose[bar - 1]), x, PriceY(s_, s_.BarClose[bar]));
+        if (joined) price.Line(x - spacing, PriceY(s_, s_.BarClose[bar - 1]), x, PriceY(s_, s_.BarClose[bar]));
       } else {
         price.Line(x, PriceY(s_, s_.BarHigh[bar]), x, PriceY(s_, s_.BarLow[bar]));
         // The open tick starts half a spacing (not rounded) less two units
@@ -150,7 +152,7 @@ class Redraw {
         const float closeY = PriceY(s_, s_.BarClose[bar]);
         price.Line(x, closeY, x + spacing / 2, closeY);
       }
-      phase.Line(x - spacing, PhaseY(s_.Phase[bar - 1]), x, PhaseY(s_.Phase[bar]));
+      if (joined) phase.Line(x - spacing, PhaseY(s_.Phase[bar - 1]), x, PhaseY(s_.Phase[bar]));
     });
   }
 
@@ -159,7 +161,7 @@ class Redraw {
     sine_.Set({settings_.LeadSineColor, PenStyle::Solid, settings_.LeadSineWidth});
     cycle_.Set({kCycleLineColour, PenStyle::Solid, 2});
     const int spacing = settings_.BarSpacing;
-    ForEachShownBar(app_, [&](int bar, int x) {
+    ForEachShownSegment(app_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.FastMA[bar - 1]), x, PriceY(s_, s_.FastMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.LeadSine[bar - 1], sineScale), x, SineY(s_.LeadSine[bar], sineScale));
@@ -171,7 +173,7 @@ class Redraw {
     price_.Set({settings_.SlowMAColor, PenStyle::Solid, settings_.SlowMAWidth});
     sine_.Set({settings_.SineColor, PenStyle::Solid, settings_.SineWidth});
     const int spacing = settings_.BarSpacing;
-    ForEachShownBar(app_, [&](int bar, int x) {
+    ForEachShownSegment(app_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.SlowMA[bar - 1]), x, PriceY(s_, s_.SlowMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.Sine[bar - 1], sineScale), x, SineY(s_.Sine[bar], sineScale));
