@@ -109,8 +109,12 @@ std::string TradeWizardText(const AnalysisStore& s, int bar) {
   return t;
 }
 
+bool CanAdviseOnBar(const AnalysisStore& s, int bar) {
+  return bar >= 2 && bar - 1 >= s.FirstBar && bar <= s.LastBar && bar <= kMaxBar;
+}
+
 void ShowTradeWizard(AppState& app, Ui& ui, int bar) {
-  if (bar < 2 || bar > app.store.LastBar || bar > kMaxBar) return;
+  if (!CanAdviseOnBar(app.store, bar)) return;
   ui.SetVisible(Control::WizardPrompt, false);
   ui.ShowMessage(TradeWizardText(app.store, bar), kTradeWizardTitle);
   app.shell.WizardPickMode = 0;

@@ -15,11 +15,15 @@ constexpr const char* kTradeWizardTitle = "TIDE98 Trade Wizard";
 // CR LF CR LF.
 std::string TradeWizardText(const AnalysisStore& s, int bar);
 
-// A bar picked while WizardPickMode is 1. A bar outside 2..LastBar (a release
-// left of the data, in the prediction zone or on the date scale) has no advice
-// and no bar before it: it is ignored and the Wizard keeps waiting. Otherwise
-// hides the prompt, shows the advice titled "TIDE98 Trade Wizard" and ends the
-// pick mode.
+// Whether bar and the bar before it are both bars of the loaded security:
+// bar - 1 from FirstBar on (a slot below FirstBar holds another security's
+// bar, a header line or nothing), bar from 2 to LastBar.
+bool CanAdviseOnBar(const AnalysisStore& s, int bar);
+
+// A bar picked while WizardPickMode is 1. A bar the Wizard cannot advise on
+// (a release left of the data, in the prediction zone or on the date scale)
+// is ignored and the Wizard keeps waiting. Otherwise hides the prompt, shows
+// the advice titled "TIDE98 Trade Wizard" and ends the pick mode.
 void ShowTradeWizard(AppState& app, Ui& ui, int bar);
 
 }  // namespace tide

@@ -3,6 +3,8 @@
 // commands that move the view.
 #pragma once
 
+#include <algorithm>
+
 #include "state/app_state.h"
 
 namespace tide {
@@ -27,8 +29,14 @@ float CycleY(double bars);
 // right of x = 0, plus the first one at or left of it.
 void ComputeVisibleBars(AppState& app);
 
-// The lowest bar the drawing loops reach: ViewEndBar - VisibleBars, at least 1.
+// The lowest bar the view reaches: ViewEndBar - VisibleBars, at least 1.
 int LowestShownBar(const AppState& app);
+
+// A slot below FirstBar belongs to no bar of the security: it holds another
+// security's bar (after Fast Load or a shorter file), a header line or
+// nothing, so the charts draw nothing from it. A line may join bar - 1 to bar
+// only when both are the security's.
+inline bool JoinsBarBefore(const AnalysisStore& s, int bar) { return bar - 1 >= s.FirstBar; }
 
 // What the price scale gives beside HighestHigh and LowestLow.
 struct PriceScale {
@@ -45,20 +53,31 @@ PriceScale ComputePriceScale(AppState& app);
 // A month change at bar: its month differs from the bar before (bar 0 for bar 1).
 bool MonthChanges(const AnalysisStore& s, int bar);
 
-// Calls draw(bar, x) for each shown bar, from ViewEndBar down to LowestShownBar.
+// Calls draw(bar, x) for each shown bar from FirstBar on, from ViewEndBar
+// down to LowestShownBar.
 template <class Draw>
 void ForEachShownBar(const AppState& app, Draw draw) {
-  const int lowest = LowestShownBar(app);
+  const int lowest = std::max(LowestShownBar(app), int{app.store.FirstBar});
+  for (int bar = app.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(app, bar));
+}
+
+// Calls draw(bar, x) for each shown bar that JoinsBarBefore, from ViewEndBar
+// down: the bars where a line from bar - 1 ends.
+template <class Draw>
+void ForEachShownSegment(const AppState& app, Draw draw) {
+  const int lowest = std::max(LowestShownBar(app), app.store.FirstBar + 1);
   for (int bar = app.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(app, bar));
 }
 
 // Calls draw(bar, x) at each month change of the view, left to right; none at
-// a spacing of 1, where the lines would cover the chart.
+// a spacing of 1, where the lines would cover the chart. A change needs the
+// bar before to be the security's: the first bar starts no month.
 template <class Draw>
 void ForEachMonthLine(const AppState& app, Draw draw) {
   if (app.settings.BarSpacing <= 1) return;
   const AnalysisStore& s = app.store;
-  for (int bar = s.ViewEndBar - app.view.VisibleBars + 1; bar <= s.ViewEndBar; ++bar)
+  const int first = std::max(s.ViewEndBar - app.view.VisibleBars + 1, s.FirstBar + 1);
+  for (int bar = first; bar <= s.ViewEndBar; ++bar)
     if (MonthChanges(s, bar)) draw(bar, BarX(app, bar));
 }
 

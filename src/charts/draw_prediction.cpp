@@ -21,11 +21,13 @@ constexpr int kOffsets = kPredictionSlots + 1;
 void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane) {
   AnalysisStore& s = app.store;
   const int bar = app.view.PredictionBar;
-  // A bar too close to bar 0 for the look-back (a right click far left can
-  // give one below 1) or without a cycle (not analysed) has no projection.
-  if (s.LastBar == 0 || bar - kDriftBars < 0 || bar > kMaxBar) return;
+  // A bar without a cycle (not analysed), or whose look-back would reach
+  // below FirstBar, where the slots hold no bar of this security (a right
+  // click far left gives such a bar, even one below 1), has no projection.
+  const int first = std::max(int{s.FirstBar}, 0);
+  if (s.LastBar == 0 || bar - kDriftBars < first || bar > kMaxBar) return;
   const int cycle = s.DominantCycle[bar];
-  if (cycle == 0 || bar - cycle < 0) return;
+  if (cycle == 0 || bar - cycle < first) return;
   const double phase = s.Phase[bar] * kPi / 180;
 
   double highest = 0;

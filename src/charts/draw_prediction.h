@@ -12,8 +12,9 @@ namespace tide {
 // in trend mode a quarter of that swing plus the drift of the last four bars.
 // Stores the eleven offsets in AnalysisWindow[0..10], draws ten segments from
 // the bar's stroke, shows the pane and sets the arrow pointer. Does nothing at
-// all when LastBar is 0, the bar has no cycle, or the bar lies closer to bar 0
-// than its cycle or four bars (its look-back would leave the store).
+// all when LastBar is 0, the bar has no cycle, or the bar lies closer to
+// FirstBar (or bar 0) than its cycle or four bars: its look-back would read
+// slots that hold no bar of the security, or leave the store.
 void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane);
 
 }  // namespace tide

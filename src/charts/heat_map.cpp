@@ -33,7 +33,7 @@ void DrawSpectrum(const AppState& app, Surface& cyclePane) {
     }
   });
   cyclePane.SetPen(10, PenStyle::Solid, 2);
-  ForEachShownBar(app, [&](int bar, int x) {
+  ForEachShownSegment(app, [&](int bar, int x) {
     cyclePane.Line(x - spacing, CycleY(s.DominantCycle[bar - 1]), x, CycleY(s.DominantCycle[bar]));
   });
   DrawCycleGrid(app, cyclePane);

@@ -12,9 +12,10 @@ namespace tide {
 // components are computed in double and rounded half to even, within 0..255.
 Rgb SpectrumColour(Single v);
 
-// One cell per even period 2..50 and shown bar, one spacing wide left of the
-// bar's stroke and two periods high; then the dominant cycle line and the
-// cycle grid again, since the cells cover them; then shows the pane.
+// One cell per even period 2..50 and shown bar from FirstBar on, one spacing
+// wide left of the bar's stroke and two periods high; then the dominant cycle
+// line and the cycle grid again, since the cells cover them; then shows the
+// pane.
 void DrawSpectrum(const AppState& app, Surface& cyclePane);
 
 }  // namespace tide

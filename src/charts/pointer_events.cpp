@@ -37,10 +37,11 @@ float CursorValue(const AnalysisStore& s, Pane pane, float y) {
   return 0;
 }
 
-// The Wizard's branch of a release. A bar outside 2..LastBar has no advice
-// (nor a bar before it): the release is ignored and the Wizard keeps waiting.
+// The Wizard's branch of a release. A bar the Wizard cannot advise on (left
+// of the data, in the prediction zone, on the date scale) is ignored and the
+// Wizard keeps waiting.
 void PickWizardBar(AppState& app, Ui& ui, int bar) {
-  if (bar < 2 || bar > app.store.LastBar) return;
+  if (!CanAdviseOnBar(app.store, bar)) return;
   ShowTradeWizard(app, ui, bar);
   ui.SetCursor(Cursor::Arrow);
 }
@@ -81,15 +82,20 @@ void PressOnPane(AppState& app, Pane pane, int button) {
 void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
   if (pane == Pane::Date) return;
   const AnalysisStore& s = app.store;
-  int bar = ReadoutBar(app, x);
-  if (bar < s.FirstBar) bar = s.FirstBar + 1;
-  if (bar > s.LastBar || bar < 1) return;
+  const int bar = ReadoutBar(app, x);
+  if (bar > s.LastBar || s.LastBar < 1) return;
   const std::string tail = kMonitorFieldTail;
+  const std::string cursor = FormatPrice(CursorValue(s, pane, y)) + tail;
+  // Left of FirstBar the slots hold no bar of the security: nothing to read.
+  if (bar < s.FirstBar || bar < 1) {
+    ShowMonitorFields(app.view, ui, {"", "", "", "", "", "", "", cursor});
+    return;
+  }
   ShowMonitorFields(app.view, ui,
                     {StandardText(s.BarDate[bar]) + tail, FormatPrice(s.BarOpen[bar]) + tail,
                      FormatPrice(s.BarHigh[bar]) + tail, FormatPrice(s.BarLow[bar]) + tail,
                      FormatPrice(s.BarClose[bar]) + tail, FormatPrice(s.DominantCycle[bar]) + tail,
-                     FormatPrice(s.Phase[bar]) + tail, FormatPrice(CursorValue(s, pane, y)) + tail});
+                     FormatPrice(s.Phase[bar]) + tail, cursor});
 }
 
 void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, float x, float /*y*/) {

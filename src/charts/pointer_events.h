@@ -19,9 +19,10 @@ void PressOnPane(AppState& app, Pane pane, int button);
 
 // A move over the price, sine, phase or cycle pane: the readout bar's date,
 // prices, cycle and phase and the pane's scale value at y, each followed by
-// five blanks, into MonitorFields and the Price Monitor's fields. A bar left
-// of FirstBar reads FirstBar + 1; a bar outside 1..LastBar changes nothing.
-// The date pane has no move handler.
+// five blanks, into MonitorFields and the Price Monitor's fields. Left of
+// FirstBar (or bar 1) the bar's fields are empty and only the scale value
+// shows; right of LastBar, or with nothing loaded, nothing changes. The date
+// pane has no move handler.
 void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y);
 
 // A release on the price, sine, phase or cycle pane: with the Wizard waiting,

@@ -8,6 +8,7 @@
 #include "charts/draw_prediction.h"
 #include "charts/heat_map.h"
 #include "charts/pane_pen.h"
+#include "charts/price_axis.h"
 #include "engine/number_text.h"
 
 namespace tide {
@@ -18,11 +19,6 @@ constexpr int kBlack = 0;
 constexpr int kCycleLineColour = 10;
 constexpr Pen kGridPen{kGrey, PenStyle::Dotted, 1};
 constexpr Pen kAxisPen{kBlack, PenStyle::Solid, 1};
-constexpr int kTickX = 960;
-constexpr float kLabelRise = 24;  // a price label sits this far above its tick
-// An axis wider than an Integer comes only from garbage prices; its ticks
-// would be closer than a pane unit and their loop would not end in time.
-constexpr int kMaxAxisRange = 32767;
 
 const char* const kShortMonthNames[] = {" Feb", " Mar", " Apr", " May", " Jun", " Jul",
                                         " Aug", " Sep", " Oct", " Nov", " Dec"};
@@ -68,7 +64,7 @@ class Redraw {
     DrawDateScale();
     DrawFixedGrid();
     const PriceScale scale = ComputePriceScale(app_);
-    DrawPriceAxis(scale.axisRange);
+    DrawAxis(scale.axisRange);
     ui_.YieldToEvents();
     DrawFixedLabels();
     ui_.YieldToEvents();
@@ -113,25 +109,10 @@ class Redraw {
     for (float y : {250.0f, 500.0f, 750.0f}) panes_[Pane::Phase].Line(0, y, right, y);
   }
 
-  // The axis line, a tick per price unit (ten above 999) and a label per
-  // label step, each label reading HighestHigh - k.
-  void DrawPriceAxis(int range) {
-    Surface& pane = panes_[Pane::Price];
+  // The price axis with the black pen, which the price bars then restyle.
+  void DrawAxis(int range) {
     price_.Set(kAxisPen);
-    pane.Line(kAxisX, 0, kAxisX, kPaneExtent);
-    if (range > kMaxAxisRange) return;
-    const bool large = s_.HighestHigh > 999;
-    const int tickStep = large ? 10 : 1;
-    for (int k = tickStep; k <= range - 1; k += tickStep) {
-      const float y = static_cast<float>(k * 1000.0 / range);
-      pane.Line(kTickX, y, kAxisX, y);
-    }
-    int labelStep = range <= 10 ? 1 : range <= 20 ? 2 : range <= 50 ? 5 : 10;
-    if (large) labelStep *= 10;
-    for (int k = labelStep; k <= range - labelStep; k += labelStep) {
-      const float y = static_cast<float>(k * 1000.0 / range - kLabelRise);
-      pane.Text(kAxisX, y, " " + StandardText(static_cast<Single>(s_.HighestHigh - k)));
-    }
+    DrawPriceAxis(s_, range, panes_[Pane::Price]);
   }
 
   // The "now" line at the ViewEndBar stroke and the scale labels beside it.
@@ -147,7 +128,8 @@ class Redraw {
 
   // Bars or the close line in the colour of each bar's mode; a bar of neither
   // mode keeps the colour in force, that of the bar to its right (the axis
-  // colour for the right-most bar). The phase beside them.
+  // colour for the right-most bar). The phase beside them. Bars from FirstBar
+  // on; the close line and the phase from the bar after it.
   void DrawPriceBarsAndPhase() {
     Surface& price = panes_[Pane::Price];
     Surface& phase = panes_[Pane::Phase];
@@ -158,8 +140,9 @@ class Redraw {
       const std::string_view mode = ModeView(s_.Mode[bar]);
       if (mode == kCycleMode) price_.SetColour(settings_.CycleModeColor);
       if (mode == kTrendMode) price_.SetColour(settings_.TrendModeColor);
+      const bool joined = JoinsBarBefore(s_, bar);
       if (settings_.PriceStyle == 1) {
-        price.Line(x - spacing, PriceY(s_, s_.BarClose[bar - 1]), x, PriceY(s_, s_.BarClose[bar]));
+        if (joined) price.Line(x - spacing, PriceY(s_, s_.BarClose[bar - 1]), x, PriceY(s_, s_.BarClose[bar]));
       } else {
         price.Line(x, PriceY(s_, s_.BarHigh[bar]), x, PriceY(s_, s_.BarLow[bar]));
         // The open tick starts half a spacing (not rounded) less two units
@@ -169,7 +152,7 @@ class Redraw {
         const float closeY = PriceY(s_, s_.BarClose[bar]);
         price.Line(x, closeY, x + spacing / 2, closeY);
       }
-      phase.Line(x - spacing, PhaseY(s_.Phase[bar - 1]), x, PhaseY(s_.Phase[bar]));
+      if (joined) phase.Line(x - spacing, PhaseY(s_.Phase[bar - 1]), x, PhaseY(s_.Phase[bar]));
     });
   }
 
@@ -178,7 +161,7 @@ class Redraw {
     sine_.Set({settings_.LeadSineColor, PenStyle::Solid, settings_.LeadSineWidth});
     cycle_.Set({kCycleLineColour, PenStyle::Solid, 2});
     const int spacing = settings_.BarSpacing;
-    ForEachShownBar(app_, [&](int bar, int x) {
+    ForEachShownSegment(app_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.FastMA[bar - 1]), x, PriceY(s_, s_.FastMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.LeadSine[bar - 1], sineScale), x, SineY(s_.LeadSine[bar], sineScale));
@@ -190,7 +173,7 @@ class Redraw {
     price_.Set({settings_.SlowMAColor, PenStyle::Solid, settings_.SlowMAWidth});
     sine_.Set({settings_.SineColor, PenStyle::Solid, settings_.SineWidth});
     const int spacing = settings_.BarSpacing;
-    ForEachShownBar(app_, [&](int bar, int x) {
+    ForEachShownSegment(app_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.SlowMA[bar - 1]), x, PriceY(s_, s_.SlowMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.Sine[bar - 1], sineScale), x, SineY(s_.Sine[bar], sineScale));

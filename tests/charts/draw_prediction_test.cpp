@@ -80,6 +80,14 @@ TEST(DrawPrediction, CycleAndTrendPathsStartAtTheMedianPrice) {
   }
 }
 
+TEST(DrawPrediction, LookBackReachingFirstBarStillDraws) {
+  ChartFixture f;
+  SetUpBar100(f, kCycleMode, 0);
+  f.s.FirstBar = 80;  // bar 100 - cycle 20
+  DrawPrediction(*f.app, f.ui, f.list.price);
+  EXPECT_EQ(PredictionSegments(f).size(), 10u);
+}
+
 TEST(DrawPrediction, FromAFullRedrawItFillsThePredictionZone) {
   ChartFixture f;
   f.LoadBars(200);
@@ -93,13 +101,17 @@ TEST(DrawPrediction, FromAFullRedrawItFillsThePredictionZone) {
 TEST(DrawPrediction, BarsWithoutACycleOrLookBackDrawNothing) {
   const struct {
     const char* name;
-    int bar, cycle, lastBar;
+    int bar, cycle, lastBar, firstBar;
   } cases[] = {
-      {"no cycle", 100, 0, 200},
-      {"bar closer to 0 than its cycle", 10, 20, 200},
-      {"bar closer to 0 than four bars", 3, 2, 200},
-      {"a bar left of bar 1", -739, 20, 200},
-      {"nothing loaded", 100, 20, 0},
+      {"no cycle", 100, 0, 200, 1},
+      {"bar closer to 0 than its cycle", 10, 20, 200, 1},
+      {"bar closer to 0 than four bars", 3, 2, 200, 1},
+      {"a bar left of bar 1", -739, 20, 200, 1},
+      {"nothing loaded", 100, 20, 0, 1},
+      // The slots below FirstBar hold another security's filters and prices.
+      {"the cycle's look-back reaches below FirstBar", 100, 20, 200, 81},
+      {"the drift's look-back reaches below FirstBar", 100, 3, 200, 97},
+      {"a bar below FirstBar", 100, 20, 200, 150},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +120,7 @@ TEST(DrawPrediction, BarsWithoutACycleOrLookBackDrawNothing) {
     f.app->view.PredictionBar = static_cast<std::int16_t>(c.bar);
     if (c.bar >= 0) f.s.DominantCycle[c.bar] = static_cast<Integer>(c.cycle);
     f.s.LastBar = static_cast<Integer>(c.lastBar);
+    f.s.FirstBar = static_cast<Integer>(c.firstBar);
     f.s.AnalysisWindow[0] = 7;
     DrawPrediction(*f.app, f.ui, f.list.price);
     EXPECT_TRUE(f.list.ops.empty());

@@ -70,12 +70,36 @@ TEST(MovePointer, CursorValueFollowsThePaneScale) {
   EXPECT_TRUE(f.ui.captions.empty());
 }
 
-TEST(MovePointer, BarLeftOfFirstBarReadsTheOneAfterIt) {
+TEST(MovePointer, BarLeftOfFirstBarShowsEmptyFieldsAndTheScale) {
+  // FirstBar 150, its stroke at x = 462; the slots below hold another security.
+  const struct {
+    const char* name;
+    float x;
+    const char* date;
+  } cases[] = {
+      {"bar 150, the first", 460, " 971231     "},
+      {"bar 149", 452, ""},
+      {"bar 105", 100, ""},
+      {"left of bar 1", -800, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointerFixture f;
+    f.s.FirstBar = 150;
+    f.s.BarDate[150] = 971231;
+    f.s.BarDate[149] = f.s.BarDate[151] = 990101;
+    MovePointer(*f.app, f.ui, Pane::Price, c.x, 250);
+    EXPECT_EQ(f.app->view.MonitorFields[0], c.date);
+    for (int k = 1; k < kMonitorFieldCount - 1; ++k)
+      EXPECT_EQ(f.app->view.MonitorFields[static_cast<std::size_t>(k)].empty(), *c.date == '\0') << k;
+    EXPECT_EQ(f.ui.captions[Control::MonitorClose], f.app->view.MonitorFields[4]);
+    EXPECT_EQ(f.app->view.MonitorFields[7], "105.00     ");  // the price scale reaches over the whole pane
+  }
   PointerFixture f;
-  f.s.FirstBar = 150;
-  f.s.BarDate[151] = 971231;
-  MovePointer(*f.app, f.ui, Pane::Sine, 100, 0);  // bar 105
-  EXPECT_EQ(f.app->view.MonitorFields[0], " 971231     ");
+  f.s.LastBar = 0;  // nothing loaded: the captions stay
+  MovePointer(*f.app, f.ui, Pane::Price, -800, 250);
+  EXPECT_EQ(f.app->view.MonitorFields[0], "Date");
+  EXPECT_TRUE(f.ui.captions.empty());
 }
 
 TEST(ReleaseOnPane, LeftReleaseMarksTheNearestStroke) {
@@ -122,21 +146,26 @@ TEST(ReleaseOnPane, RightReleaseOnThePricePaneDrawsThePredictionLeftOfTheZone) {
   EXPECT_TRUE(f.list.ops.empty());
 }
 
-TEST(ReleaseOnPane, WizardTakesBarsTwoToLastBarAndWaitsOtherwise) {
+TEST(ReleaseOnPane, WizardTakesBarsOfTheSecurityAfterItsFirstAndWaitsOtherwise) {
   const struct {
     const char* name;
+    int firstBar;
     Pane pane;
     float x;
     bool advised;
   } cases[] = {
-      {"bar 200", Pane::Price, 862, true},
-      {"bar 201 in the prediction zone", Pane::Sine, 866, false},
-      {"a bar left of bar 2", Pane::Phase, -800, false},
-      {"the date pane: bar 0", Pane::Date, 862, false},
+      {"bar 200", 1, Pane::Price, 862, true},
+      {"bar 201 in the prediction zone", 1, Pane::Sine, 866, false},
+      {"a bar left of bar 2", 1, Pane::Phase, -800, false},
+      {"the date pane: bar 0", 1, Pane::Date, 862, false},
+      {"bar 151, the one after FirstBar", 150, Pane::Cycle, 470, true},
+      {"bar 150, FirstBar: the bar before is not the security's", 150, Pane::Price, 462, false},
+      {"bar 120, below FirstBar", 150, Pane::Sine, 222, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PointerFixture f;
+    f.s.FirstBar = static_cast<Integer>(c.firstBar);
     f.app->shell.WizardPickMode = 1;
     f.Release(c.pane, 2, c.x);
     EXPECT_EQ(f.ui.messages.size(), c.advised ? 1u : 0u);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
+#include "app/analysis_run.h"
+#include "app/data_source.h"
 #include "charts/chart_fixture.h"
+#include "charts/chart_view.h"
 
 namespace tide {
 namespace {
@@ -39,15 +44,111 @@ int CountVerticals(const std::vector<std::string>& ops, const std::string& pane,
   return count;
 }
 
+// The leftmost x of what a display list draws: of its lines (the grid lines
+// that run from the left edge aside), of its boxes and of its texts; none
+// drawn leaves kNothing.
+constexpr float kNothing = 1e9f;
+struct LeftEdges {
+  float line = kNothing, box = kNothing, text = kNothing;
+};
+LeftEdges LeftmostDrawing(const std::vector<std::string>& ops) {
+  LeftEdges edges;
+  for (const std::string& op : ops) {
+    const std::vector<std::string> w = Words(op);
+    if (w.size() < 4) continue;
+    const float x1 = std::stof(w[2]);
+    if (w[1] == "text") edges.text = std::min(edges.text, x1);
+    if (w[1] == "box") edges.box = std::min({edges.box, x1, std::stof(w[4])});
+    if (w[1] != "line") continue;
+    const bool gridFromLeftEdge = x1 == 0 && w[3] == w[5];
+    if (!gridFromLeftEdge) edges.line = std::min({edges.line, x1, std::stof(w[4])});
+  }
+  return edges;
+}
+
+TEST(RedrawCharts, DrawsNothingFromSlotsBelowFirstBar) {
+  // 200 bars at spacing 8 show bars 91 to 200; months change at bars 101,
+  // 121, 141, 161 and 181. The slots below FirstBar hold another security.
+  const struct {
+    int firstBar, priceStyle, spectrumOn;
+    int monthLines;  // a change at bar 141 needs bar 140 to be the security's
+  } cases[] = {
+      {141, 0, 1, 2},
+      {141, 1, 0, 2},
+      {140, 1, 1, 3},
+      {140, 0, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "FirstBar " << c.firstBar << ", PriceStyle " << c.priceStyle
+                                    << ", SpectrumOn " << c.spectrumOn);
+    ChartFixture f;
+    f.LoadBars(200);
+    for (int bar = 1; bar < c.firstBar; ++bar) {
+      f.s.BarOpen[bar] = f.s.BarHigh[bar] = f.s.BarLow[bar] = f.s.BarClose[bar] = 5000;
+      f.s.FastMA[bar] = f.s.SlowMA[bar] = 5000;
+      f.s.Phase[bar] = 300;
+      f.s.DominantCycle[bar] = 45;
+      SetMode(f.s.Mode[bar], kTrendMode);
+    }
+    f.s.FirstBar = static_cast<Integer>(c.firstBar);
+    f.app->settings.PriceStyle = static_cast<Integer>(c.priceStyle);
+    f.app->settings.SpectrumOn = static_cast<Integer>(c.spectrumOn);
+    f.Redraw();
+
+    const float firstX = static_cast<float>(BarX(*f.app, c.firstBar));
+    const LeftEdges edges = LeftmostDrawing(f.list.ops);
+    // The first bar's open tick reaches two units less than half a spacing
+    // left of its stroke; every line from bar i - 1 starts at FirstBar or later.
+    EXPECT_EQ(edges.line, c.priceStyle == 0 ? firstX - 2 : firstX);
+    EXPECT_EQ(edges.box, c.spectrumOn == 1 ? firstX - 8 : kNothing);  // the first bar's cells
+    EXPECT_GT(edges.text, firstX);  // no month label at the first bar
+    EXPECT_EQ(f.Ops("date line").size(), static_cast<std::size_t>(c.monthLines));
+    EXPECT_EQ(f.Ops("cycle box").size(), c.spectrumOn == 1 ? (201u - c.firstBar) * 25 : 0u);
+    // A dominant cycle segment per bar after the first, again over the spectrum.
+    std::size_t cycleSegments = 0;
+    for (const std::string& op : f.Ops("cycle line")) cycleSegments += op.ends_with(" 10 solid 2") ? 1 : 0;
+    EXPECT_EQ(cycleSegments, (200u - c.firstBar) * (1u + c.spectrumOn));
+  }
+}
+
+TEST(RedrawCharts, FastLoadAfterALongFileDrawsOnlyItsOwnBars) {
+  // The long sample fills the store to bar 4999; the cycle sample, loaded
+  // fast, is bars 254 to 404. At spacing 1 the view reaches bar 1.
+  auto app = std::make_unique<AppState>();
+  RecordingUi ui;
+  for (const char* sample : {"LONG4999.TXT", "CYCLE20.TXT"}) {
+    SCOPED_TRACE(sample);
+    std::string error;
+    const std::string path = std::string(TIDE_SOURCE_DIR) + "/data/samples/ascii/" + sample;
+    ASSERT_TRUE(SelectSource(*app, ui, *FindSourceType("ascii"), path, error)) << error;
+    RunFromFileList(*app, ui);
+    app->settings.FastLoad = 1;
+  }
+  ASSERT_EQ(app->store.FirstBar, 254);
+  ASSERT_EQ(app->store.LastBar, 404);
+  app->settings.BarSpacing = 1;
+  DisplayList list;
+  RedrawCharts(*app, ui, list.Panes());
+
+  const float firstX = static_cast<float>(BarX(*app, 254));
+  const LeftEdges edges = LeftmostDrawing(list.ops);
+  EXPECT_EQ(edges.line, firstX);  // the stroke of bar 254; its ticks lie right of it at this spacing
+  EXPECT_EQ(edges.box, firstX - 1);
+  EXPECT_GT(edges.text, firstX);
+  std::size_t cells = 0;
+  for (const std::string& op : list.ops) cells += op.starts_with("cycle box") ? 1 : 0;
+  EXPECT_EQ(cells, 151u * 25);
+}
+
 TEST(RedrawCharts, MonthLinesAndLabelsFollowSpacingAndDateScale) {
   const struct {
     int spacing, dateScaleOn;
     std::vector<std::string> labels;
     int dateLines, cycleMonthLines;
   } cases[] = {
-      {8, 1, {"date text 390 0 8 \" December\"", "date text 550 0 8 \"  1998\"", "date text 710 0 8 \" February\""},
+      {8, 1, {"date text 470 0 8 \" December\"", "date text 550 0 8 \"  1998\"", "date text 710 0 8 \" February\""},
        3, 3},
-      {4, 1, {"date text 670 0 8 \" Dec\"", "date text 750 0 8 \"  1998\"", "date text 830 0 8 \" Feb\""}, 3, 3},
+      {4, 1, {"date text 710 0 8 \" Dec\"", "date text 750 0 8 \"  1998\"", "date text 830 0 8 \" Feb\""}, 3, 3},
       {1, 1, {}, 0, 0},
       {8, 0, {}, 0, 3},  // the cycle pane keeps its month lines
       {1, 0, {}, 0, 0},
@@ -55,7 +156,10 @@ TEST(RedrawCharts, MonthLinesAndLabelsFollowSpacingAndDateScale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "spacing " << c.spacing << ", DateScaleOn " << c.dateScaleOn);
     ChartFixture f;
-    f.LoadBars(60);  // December 1997 from bar 1 (bar 0 has no month), January 1998, February
+    // November 1997 from bar 1, which starts no month (the slot before it is
+    // no bar of the security), December from bar 11, January 1998, February.
+    f.LoadBars(60);
+    for (int bar = 1; bar <= 10; ++bar) f.s.BarMonth[bar] = 11;
     f.app->settings.BarSpacing = static_cast<Integer>(c.spacing);
     f.app->settings.DateScaleOn = static_cast<Integer>(c.dateScaleOn);
     f.app->settings.SpectrumOn = 0;
@@ -74,12 +178,24 @@ TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
   const struct {
     const char* name;
     float low, high, average;
-    int ticks;
-    std::vector<std::string> labels;
+    int ticks, labels;
+    const char* firstLabel;  // the top one; both null without labels
+    const char* lastLabel;
   } cases[] = {
-      {"R = 2: one tick, one label", 100.2f, 100.8f, 100.5f, 1, {"  100"}},
-      {"1200 / 1100: ticks every 10, no label", 1100.2f, 1199.5f, 1150, 9, {}},
-      {"R = 12: labels every 2 up to R - 2", 100.5f, 111.5f, 105, 11, {"  110", "  108", "  106", "  104", "  102"}},
+      {"R = 2: one tick, one label", 100.2f, 100.8f, 100.5f, 1, 1, "  100", "  100"},
+      {"1200 / 1100: ticks every 10, no label", 1100.2f, 1199.5f, 1150, 9, 0, nullptr, nullptr},
+      {"R = 12: labels every 2 up to R - 2", 100.5f, 111.5f, 105, 11, 5, "  110", "  102"},
+      {"R = 100 below 1000: 99 ticks of 1, labels every 10", 100.2f, 199.5f, 150, 99, 9, "  190", "  110"},
+      {"R = 101: ticks every 2", 100.2f, 200.5f, 150, 50, 9, "  191", "  111"},
+      {"R = 350: ticks every 5, labels every 20", 100.2f, 449.5f, 300, 69, 16, "  430", "  130"},
+      // Above 999 ten-point ticks and hundred-point labels would smear.
+      {"10,200 / 8,500: ticks every 20, labels every 100", 8500.2f, 10199.5f, 9500, 84, 16, "  10100", "  8600"},
+      // An index future near 12,000: the scale's floor starts at 10,000.
+      {"12,200 / 10,000: ticks every 50, labels every 200", 11500.2f, 12199.5f, 11800, 43, 10, "  12000",
+       "  10200"},
+      {"12,000 / 8,000: ticks every 50, labels every 200", 8000.2f, 11999.5f, 10000, 79, 19, "  11800",
+       "  8200"},
+      {"12,000 / 0: ticks every 200, labels every 1000", 0.2f, 11999.5f, 6000, 59, 11, "  11000", "  1000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,7 +211,11 @@ TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
     EXPECT_EQ(ticks.size(), static_cast<std::size_t>(c.ticks));
     std::vector<std::string> labels;
     for (const std::string& op : f.Ops("price text")) labels.push_back(Quoted(op));
-    EXPECT_EQ(labels, c.labels);
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.labels));
+    if (c.labels > 0) {
+      EXPECT_EQ(labels.front(), c.firstLabel);
+      EXPECT_EQ(labels.back(), c.lastLabel);
+    }
     if (c.ticks == 1) {
       EXPECT_EQ(ticks.front(), "price line 960 500 950 500 0 solid 1");
       EXPECT_EQ(f.Ops("price text").front(), "price text 950 476 0 \"  100\"");
