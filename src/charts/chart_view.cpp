@@ -3,6 +3,7 @@
 #include "charts/chart_view.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <initializer_list>
 
@@ -46,9 +47,13 @@ int LowestShownBar(const AppState& app) { return std::max(app.store.ViewEndBar -
 PriceScale ComputePriceScale(AppState& app) {
   AnalysisStore& s = app.store;
   Single highest = 0;
-  Single lowest = 10000;
+  // The lowest price found, from above any price: a start at 10000 would
+  // keep every security above that squeezed into the top of its pane. With
+  // no bar to scan the scale stays 10000 to 1, as it always has.
+  Single lowest = std::numeric_limits<Single>::max();
   PriceScale scale;
   const int lowestBar = std::max(s.ViewEndBar - app.view.VisibleBars, s.FirstBar + 5);
+  if (lowestBar > s.ViewEndBar) lowest = 10000;
   for (int bar = s.ViewEndBar; bar >= lowestBar; --bar) {
     for (Single v : {s.BarHigh[bar], s.FastMA[bar], s.SlowMA[bar]})
       if (v > highest) highest = v;

@@ -190,9 +190,10 @@ TEST(RedrawCharts, AxisTicksAndLabelsFollowTheRange) {
       {"R = 350: ticks every 5, labels every 20", 100.2f, 449.5f, 300, 69, 16, "  430", "  130"},
       // Above 999 ten-point ticks and hundred-point labels would smear.
       {"10,200 / 8,500: ticks every 20, labels every 100", 8500.2f, 10199.5f, 9500, 84, 16, "  10100", "  8600"},
-      // An index future near 12,000: the scale's floor starts at 10,000.
-      {"12,200 / 10,000: ticks every 50, labels every 200", 11500.2f, 12199.5f, 11800, 43, 10, "  12000",
-       "  10200"},
+      // An index future near 12,000: the scale spans its own prices, never
+      // down to a floor of 10,000.
+      {"12,200 / 11,500: ticks every 10, labels every 100", 11500.2f, 12199.5f, 11800, 69, 6, "  12100",
+       "  11600"},
       {"12,000 / 8,000: ticks every 50, labels every 200", 8000.2f, 11999.5f, 10000, 79, 19, "  11800",
        "  8200"},
       {"12,000 / 0: ticks every 200, labels every 1000", 0.2f, 11999.5f, 6000, 59, 11, "  11000", "  1000"},
