@@ -68,6 +68,9 @@ std::string DatedCsvCause(const DatedCsvResult& result);
 // loaded, but those of its own date, and a file without bars leaves none.
 DatedCsvResult LoadDatedCsvFile(AppState& app, Ui& ui);
 
+// What a load came to for the run: any problem reads as not read.
+ReadOutcome DatedCsvOutcome(const DatedCsvResult& result);
+
 // LoadDatedCsvFile as a reader of the table: any problem reads the file as
 // not read, with DatedCsvCause.
 ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui);

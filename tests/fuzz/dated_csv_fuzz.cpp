@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.problem != DatedCsvProblem::MissingColumns && !rescaled)
     for (int bar = s.FirstBar; bar <= s.LastBar; ++bar)
       for (const Single* series : {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose}) Check(std::isfinite(series[bar]));
-  CheckReaderContract(app->store, fence, ui, kFirstTextBar);
+  CheckReaderContract(app->store, fence, ui, kFirstTextBar, DatedCsvOutcome(result));
   return 0;
 }
