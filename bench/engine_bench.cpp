@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/console_ui.h"
+#include "import/reader_dispatch.h"
 #include "engine/engine.h"
 #include "engine/trade_list.h"
 #include "import/ascii_reader.h"
@@ -25,7 +26,7 @@ std::unique_ptr<AppState> LoadLongSample(Ui& ui) {
   auto app = std::make_unique<AppState>();
   app->shell.DataPath = kSampleFolder;
   app->shell.SecurityName = "LONG4999.TXT";
-  ReadAsciiFile(*app, ui);
+  ReadDataFile(*app, ui, *FormatNamed("ascii"));
   return app;
 }
 
@@ -57,7 +58,7 @@ void BM_ReadAndExport(benchmark::State& state) {
   auto app = LoadLongSample(ui);
   const std::string out = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/tide98-bench.csv";
   TimePerBar(state, app->store.LastBar - app->store.FirstBar + 1, [&] {
-    ReadAsciiFile(*app, ui);
+    ReadDataFile(*app, ui, *FormatNamed("ascii"));
     ExportSeries(app->store, out, ui);
   });
   std::remove(out.c_str());

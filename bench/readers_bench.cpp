@@ -12,6 +12,7 @@
 #include <string>
 
 #include "state/app_state.h"
+#include "import/reader_dispatch.h"
 #include "app/console_ui.h"
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
@@ -39,7 +40,7 @@ constexpr int kLastBar = 4999;
 // Bars whose last one lands on bar 4999 after `firstBar - 1` header records.
 SampleBars BenchBars(int firstBar) { return RandomWalkBars(kLastBar - firstBar + 1, 7, 250, 2.5); }
 
-using Reader = ReadOutcome (*)(AppState&, Ui&);
+using Format = const DataFormat&;
 using Nanoseconds = std::chrono::duration<double, std::nano>;
 
 std::string BenchFolder() { return "/tmp/tide98-bench-" + std::to_string(::getpid()); }
@@ -59,11 +60,11 @@ void RemoveBenchFile(const std::string& name) {
 }
 
 // One load of the file, timed.
-Nanoseconds TimeLoad(Reader reader, const std::string& name, AppState& app, Ui& ui) {
+Nanoseconds TimeLoad(Format format, const std::string& name, AppState& app, Ui& ui) {
   const auto start = std::chrono::steady_clock::now();
   app.shell.DataPath = BenchFolder();
   app.shell.SecurityName = name;
-  reader(app, ui);
+  ReadDataFile(app, ui, format);
   benchmark::DoNotOptimize(app.store.BarClose[app.store.LastBar]);
   return std::chrono::steady_clock::now() - start;
 }
@@ -75,12 +76,12 @@ double LoadedBars(benchmark::State& state, const AnalysisStore& s) {
 }
 
 // Writes the file and loads it once per iteration.
-void LoadFile(benchmark::State& state, Reader reader, const std::string& name, const std::string& bytes,
+void LoadFile(benchmark::State& state, Format format, const std::string& name, const std::string& bytes,
               AppState& app) {
   WriteBenchFile(name, bytes);
   ConsoleUi ui(std::cerr);
   Nanoseconds loading{0};
-  for (auto _ : state) loading += TimeLoad(reader, name, app, ui);
+  for (auto _ : state) loading += TimeLoad(format, name, app, ui);
   const double bars = LoadedBars(state, app.store);
   state.counters["ns_per_bar"] = loading.count() / (static_cast<double>(state.iterations()) * bars);
   state.SetLabel(std::to_string(static_cast<int>(bars)) + " bars");
@@ -91,34 +92,34 @@ void BM_LoadComputracFile(benchmark::State& state) {
   AppState app;
   app.shell.DataFileNumber = 1;
   app.shell.RecordLength = 28;
-  LoadFile(state, ReadComputracFile, "F1.DAT", ComputracFileBytes(BenchBars(2), 28), app);
+  LoadFile(state, *FormatNamed("computrac"), "F1.DAT", ComputracFileBytes(BenchBars(2), 28), app);
 }
 
 void BM_LoadCsiFile(benchmark::State& state) {
   AppState app;
   app.shell.DataFileNumber = 1;
   app.shell.CsiPriceCode = 2;
-  LoadFile(state, ReadCsiFile, "F001.DTA", CsiFileBytes(BenchBars(2), 2), app);
+  LoadFile(state, *FormatNamed("csi"), "F001.DTA", CsiFileBytes(BenchBars(2), 2), app);
 }
 
 void BM_LoadEnsignFile(benchmark::State& state) {
   AppState app;
-  LoadFile(state, ReadEnsignFile, "BENCH.D", EnsignFileBytes(BenchBars(1)), app);
+  LoadFile(state, *FormatNamed("ensign"), "BENCH.D", EnsignFileBytes(BenchBars(1)), app);
 }
 
 void BM_LoadFutureSourceFile(benchmark::State& state) {
   AppState app;
-  LoadFile(state, ReadFutureSourceFile, "BENCH.DCH", FutureSourceFileBytes(BenchBars(16)), app);
+  LoadFile(state, *FormatNamed("futuresource"), "BENCH.DCH", FutureSourceFileBytes(BenchBars(16)), app);
 }
 
 void BM_LoadTechToolsFile(benchmark::State& state) {
   AppState app;
-  LoadFile(state, ReadTechToolsFile, "BENCH.TTD", TechToolsFileBytes(BenchBars(2)), app);
+  LoadFile(state, *FormatNamed("techtools"), "BENCH.TTD", TechToolsFileBytes(BenchBars(2)), app);
 }
 
 void BM_LoadWordenFile(benchmark::State& state) {
   AppState app;
-  LoadFile(state, ReadWordenFile, "BENCH.NDX", WordenFileBytes(BenchBars(1), "BENCH"), app);
+  LoadFile(state, *FormatNamed("worden"), "BENCH.NDX", WordenFileBytes(BenchBars(1), "BENCH"), app);
 }
 
 // The same bars as a Dated CSV file and as an ASCII file, loaded in turn in
@@ -132,8 +133,8 @@ void BM_LoadDatedCsvFileBesideAscii(benchmark::State& state) {
   ConsoleUi ui(std::cerr);
   Nanoseconds csv{0}, ascii{0};
   for (auto _ : state) {
-    csv += TimeLoad(ReadDatedCsvFile, "BENCH.csv", csvApp, ui);
-    ascii += TimeLoad(ReadAsciiFile, "BENCH.TXT", asciiApp, ui);
+    csv += TimeLoad(*FormatNamed("csv"), "BENCH.csv", csvApp, ui);
+    ascii += TimeLoad(*FormatNamed("ascii"), "BENCH.TXT", asciiApp, ui);
   }
   const double loaded = LoadedBars(state, csvApp.store) * static_cast<double>(state.iterations());
   LoadedBars(state, asciiApp.store);

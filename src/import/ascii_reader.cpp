@@ -119,8 +119,7 @@ struct AsciiProblem {
   int number = 0;
 };
 
-std::optional<AsciiProblem> LoadAsciiBars(std::string_view bytes, AppState& app) {
-  AnalysisStore& s = app.store;
+std::optional<AsciiProblem> LoadAsciiBars(std::string_view bytes, bool fastLoad, AnalysisStore& s) {
   const int count = CountLines(bytes);
   s.LastBar = SaturateToInteger(count);
   // More data lines than the store holds: refused before anything lands past it.
@@ -129,7 +128,7 @@ std::optional<AsciiProblem> LoadAsciiBars(std::string_view bytes, AppState& app)
   TextLines lines(bytes);
   std::string_view line;
   for (int skipped = 1; skipped < kFirstTextBar; ++skipped) lines.Next(line);
-  ApplyFastLoad(s, app.settings, kFirstTextBar);
+  ApplyFastLoad(s, fastLoad, kFirstTextBar);
   for (int skipped = kFirstTextBar; skipped < s.FirstBar; ++skipped) lines.Next(line);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
     lines.Next(line);
@@ -172,31 +171,31 @@ class CountedLinesEnd {
   bool afterCr_ = false;
 };
 
-// The warning with the file and the cause on its second line; SecurityName is cleared.
-ReadOutcome Refuse(AppState& app, Ui& ui, const std::string& causeLine, std::string cause) {
-  ui.ShowMessage(std::string(kAsciiWarningText) + "\n" + causeLine, kAsciiWarningTitle);
-  app.shell.SecurityName.clear();
-  ui.SetCursor(Cursor::Arrow);
-  return NotRead(std::move(cause));
+// The warning with the file and the cause on its second line.
+ReadOutcome Refuse(const std::string& causeLine, std::string cause) {
+  return Told(NotRead(std::move(cause)), kAsciiWarningTitle, std::string(kAsciiWarningText) + "\n" + causeLine);
 }
 
-ReadOutcome Refuse(AppState& app, Ui& ui, const std::string& path, const AsciiProblem& problem) {
+ReadOutcome Refuse(const std::string& path, const AsciiProblem& problem) {
   const std::string line = "line " + std::to_string(problem.number);
   switch (problem.kind) {
-    case AsciiProblem::NoBars: return Refuse(app, ui, NoBarsText(path), kNoBarsCause);
+    case AsciiProblem::NoBars: return Refuse(NoBarsText(path), kNoBarsCause);
     case AsciiProblem::TooManyLines: {
-      // The count stops at the last line read: beyond it the file has at least so many.
-      const std::string lines = (problem.number >= kLastReadBar ? "at least " : "") + std::to_string(problem.number) +
-                                " lines; at most " + std::to_string(kMaxBar) + " can be read";
-      return Refuse(app, ui, path + " has " + lines + ".", "the file has " + lines);
+      // The count stops at the last line read: beyond it the file has more
+      // lines than that, however many.
+      const bool counted = problem.number < kLastReadBar;
+      const std::string lines = (counted ? "" : "more than ") +
+                                std::to_string(counted ? problem.number : kLastReadBar - 1) + " lines; at most " +
+                                std::to_string(kMaxBar) + " can be read";
+      return Refuse(path + " has " + lines + ".", "the file has " + lines);
     }
     case AsciiProblem::TooFewFields: {
       const std::string cause = line + " has fewer than 5 fields";
-      return Refuse(app, ui, CauseLine(path, cause), cause);
+      return Refuse(CauseLine(path, cause), cause);
     }
     case AsciiProblem::NotFinite: {
       const std::string cause = line + " holds a number that is not finite";
-      return Refuse(app, ui, CauseLine(path, cause), cause);
+      return Refuse(CauseLine(path, cause), cause);
     }
   }
   return NotRead("");
@@ -204,22 +203,16 @@ ReadOutcome Refuse(AppState& app, Ui& ui, const std::string& path, const AsciiPr
 
 }  // namespace
 
-ReadOutcome ReadAsciiFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head = ReadFileHead(path, kMostAsciiBytes, CountedLinesEnd(), &failure);
-  if (!head) return Refuse(app, ui, CauseLine(path, failure), failure);
-  if (head->cut) {
-    const std::string cause = "its lines are far longer than price lines";
-    return Refuse(app, ui, CauseLine(path, cause), cause);
-  }
-  return ReadAsciiBytes(app, ui, head->bytes);
-}
+const HeadLimit kAsciiHead = {kMostAsciiBytes, [] { return UsableEnd(CountedLinesEnd()); }};
 
-ReadOutcome ReadAsciiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  if (!bytes) return Refuse(app, ui, CauseLine(path, "cannot be read"), "cannot be read");
-  if (const std::optional<AsciiProblem> problem = LoadAsciiBars(*bytes, app)) return Refuse(app, ui, path, *problem);
+ReadOutcome ReadAsciiBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  if (!file.readable) return Refuse(CauseLine(request.path, file.failure), file.failure);
+  if (file.cut) {
+    const std::string cause = "its lines are far longer than price lines";
+    return Refuse(CauseLine(request.path, cause), cause);
+  }
+  if (const std::optional<AsciiProblem> problem = LoadAsciiBars(file.bytes, request.fastLoad, s))
+    return Refuse(request.path, *problem);
   return {};
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"
@@ -46,12 +45,11 @@ void StoreBar(std::string_view record, int length, AnalysisStore& s, int i) {
   if (length == 28) SubstituteOpen(s, i);
 }
 
-DataFileResult LoadComputracBars(std::string_view file, AppState& app) {
-  AnalysisStore& s = app.store;
+DataFileResult LoadComputracBars(std::string_view file, const LoadRequest& request, AnalysisStore& s) {
   const std::optional<std::string_view> header = RecordAt(file, 1, kHeaderLength);
   if (!header) return {DataFileProblem::NoBars};
   const long claimed = Int16At(*header, kLastRecordOffset);
-  const int length = app.shell.RecordLength;
+  const int length = request.recordLength;
   if (length != 20 && length != 24 && length != 28) return {DataFileProblem::BadRecordLength, length};
   if (claimed < kFirstComputracBar) return {DataFileProblem::NoBars};
   // The header may name records the file does not hold: the bars end at the last whole one.
@@ -59,7 +57,7 @@ DataFileResult LoadComputracBars(std::string_view file, AppState& app) {
   if (span.lastBar < kFirstComputracBar) return {DataFileProblem::NoBars};
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstComputracBar);
+  ApplyFastLoad(s, request.fastLoad, kFirstComputracBar);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) StoreBar(*RecordAt(file, i, length), length, s, i);
   RescaleSmallPrices(s, s.FirstBar);
   DataFileResult result = span.cut;
@@ -69,44 +67,33 @@ DataFileResult LoadComputracBars(std::string_view file, AppState& app) {
 
 // A file that cannot be read is one the directory does not offer: the
 // warning of a missing file, with the cause on its second line. A record
-// length no daily file has is the invalid format's warning.
-ReadOutcome ReportComputracProblem(AppState& app, Ui& ui, const DataFileResult& result) {
-  if (result.problem == DataFileProblem::None) return {};
-  const std::string path = DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber));
-  const std::string line = DataFileProblemLine(kComputracFileKind, result, path);
+// length no daily file has is the invalid format's warning, after a beep.
+ReadOutcome ComputracOutcome(const LoadRequest& request, const DataFileResult& result) {
+  ReadOutcome outcome = DataFileOutcome(kComputracFileKind, result, request.path);
   if (result.problem == DataFileProblem::BadRecordLength) {
-    ui.Beep();
-    ui.ShowMessage(std::string(kInvalidDailyFormatText) + "\n" + line, kValidFileWarningTitle);
-  } else if (result.problem == DataFileProblem::CannotOpen) {
-    ui.ShowMessage(ComputracMissingText(app.shell) + "\n" + line, kDataPathWarningTitle);
-  } else {
-    ui.ShowMessage(line, kDataPathWarningTitle);
+    outcome.beep = true;
+    return Told(std::move(outcome), kValidFileWarningTitle, std::string(kInvalidDailyFormatText) + "\n" + outcome.message);
   }
-  ui.SetCursor(Cursor::Arrow);
-  return DataFileOutcome(kComputracFileKind, result);
+  if (result.problem == DataFileProblem::CannotOpen)
+    return Told(std::move(outcome), kDataPathWarningTitle,
+                ComputracMissingText(request.folder, request.dataFileNumber) + "\n" + outcome.message);
+  return outcome;
 }
 
 }  // namespace
 
 std::string ComputracFileName(int fileNumber) { return "F" + std::to_string(fileNumber) + ".DAT"; }
 
-std::string ComputracMissingText(const ShellState& shell) {
-  // Always one separator before the F, even after a DataPath that ends in one.
-  return "Could not find " + shell.DataPath + "/" + ComputracFileName(shell.DataFileNumber) +
-         " in the selected directory.";
+std::string ComputracMissingText(const std::string& folder, int fileNumber) {
+  // Always one separator before the F, even after a folder that ends in one.
+  return "Could not find " + folder + "/" + ComputracFileName(fileNumber) + " in the selected directory.";
 }
 
-ReadOutcome ReadComputracFile(AppState& app, Ui& ui) {
-  const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, ComputracFileName(app.shell.DataFileNumber)));
-  // Records of the longest readable length, the header record among them.
-  std::string failure;
-  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kLongestRecordLength), {}, &failure);
-  if (!head) return ReportComputracProblem(app, ui, CannotOpen(failure));
-  return ReadComputracBytes(app, ui, head->bytes);
-}
+// Records of the longest readable length, the header record among them.
+const HeadLimit kComputracHead = {RecordFileBytes(0, kLongestRecordLength)};
 
-ReadOutcome ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  return ReportComputracProblem(app, ui, bytes ? LoadComputracBars(*bytes, app) : CannotOpen("cannot be read"));
+ReadOutcome ReadComputracBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  return ComputracOutcome(request, file.readable ? LoadComputracBars(file.bytes, request, s) : CannotOpen(file.failure));
 }
 
 }  // namespace tide

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/read_outcome.h"
-#include "state/app_state.h"
+#include "import/load_request.h"
 
 namespace tide {
 
@@ -17,20 +16,20 @@ extern const char* const kInvalidDailyFormatText;
 // "F" and DataFileNumber in decimal, then ".DAT": F12.DAT.
 std::string ComputracFileName(int fileNumber);
 
-// "Could not find DataPath/F<n>.DAT in the selected directory."
-std::string ComputracMissingText(const ShellState& shell);
+// "Could not find FOLDER/F<n>.DAT in the selected directory."
+std::string ComputracMissingText(const std::string& folder, int fileNumber);
 
-// Loads F<DataFileNumber>.DAT in DataPath (whatever the case of the name on
-// disk) into bars 2..LastBar, LastBar from the header. A record length other
+// Loads the bytes of F<n>.DAT into bars 2..LastBar, LastBar from the header,
+// in records of the request's length. A record length other
 // than 20, 24 or 28 beeps and shows the Valid File Warning: not read. A file
 // that cannot be read, or whose header names no record, shows the Data Path
 // Warning: not read. A header that names more records than the file holds
 // whole, or a bar beyond the store's 5000, loads the bars up to there and
 // reports it in the Data Path Warning.
-ReadOutcome ReadComputracFile(AppState& app, Ui& ui);
+ReadOutcome ReadComputracBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s);
 
-// ReadComputracFile once the file is read: its bytes, or nothing when it could not be
-// read. The bytes are those of F<DataFileNumber>.DAT.
-ReadOutcome ReadComputracBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+// How much of its file the reader reads: up to the last record that can
+// change a load, at the longest record length.
+extern const HeadLimit kComputracHead;
 
 }  // namespace tide

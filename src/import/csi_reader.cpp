@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "io/case_insensitive_path.h"
 #include "import/csi_price_format.h"
 #include "import/data_file_problem.h"
 #include "import/mbf.h"
@@ -71,8 +70,7 @@ void ApplyPriceFormat(AnalysisStore& s, double priceCode) {
     for (Single* prices : series) prices[i] = static_cast<Single>(CsiPrice(prices[i], priceCode));
 }
 
-DataFileResult LoadCsiBars(std::string_view file, AppState& app) {
-  AnalysisStore& s = app.store;
+DataFileResult LoadCsiBars(std::string_view file, const LoadRequest& request, AnalysisStore& s) {
   const std::optional<std::string_view> header = RecordAt(file, 1, kCsiRecordLength);
   if (!header) return {DataFileProblem::NoBars};
   const long claimed = SaturateToInteger(CInt(MbfToSingle(header->data() + kLastRecordOffset)));
@@ -82,12 +80,12 @@ DataFileResult LoadCsiBars(std::string_view file, AppState& app) {
   if (span.lastBar < kFirstCsiBar) return {DataFileProblem::NoBars};
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstCsiBar);
+  ApplyFastLoad(s, request.fastLoad, kFirstCsiBar);
   // Bars that no record of this file reaches add no high bits.
   HighBits highBits{};
   LoadRawBars(file, s, highBits);
   CorrectRawBars(s, highBits);
-  ApplyPriceFormat(s, app.shell.CsiPriceCode);
+  ApplyPriceFormat(s, request.csiPriceCode);
   RescaleSmallPrices(s, s.FirstBar);
   DataFileResult result = span.cut;
   result.barsLoaded = LoadedBarCount(s);
@@ -96,14 +94,11 @@ DataFileResult LoadCsiBars(std::string_view file, AppState& app) {
 
 // A file that cannot be read is one the directory does not offer: the
 // warning of a missing file, with the cause on its second line.
-ReadOutcome ReportCsiProblem(AppState& app, Ui& ui, const DataFileResult& result) {
-  if (result.problem == DataFileProblem::None) return {};
-  const std::string path = DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber));
-  const std::string line = DataFileProblemLine(kCsiFileKind, result, path);
-  ui.ShowMessage(result.problem == DataFileProblem::CannotOpen ? CsiMissingText(app.shell) + "\n" + line : line,
-                 kCsiWarningTitle);
-  ui.SetCursor(Cursor::Arrow);
-  return DataFileOutcome(kCsiFileKind, result);
+ReadOutcome CsiOutcome(const LoadRequest& request, const DataFileResult& result) {
+  ReadOutcome outcome = DataFileOutcome(kCsiFileKind, result, request.path);
+  if (result.problem != DataFileProblem::CannotOpen) return outcome;
+  return Told(std::move(outcome), kCsiWarningTitle,
+              CsiMissingText(request.folder, request.dataFileNumber) + "\n" + outcome.message);
 }
 
 }  // namespace
@@ -113,21 +108,15 @@ std::string CsiFileName(int fileNumber) {
   return "F" + digits.substr(digits.size() - 3) + ".DTA";
 }
 
-std::string CsiMissingText(const ShellState& shell) {
-  // Always one separator before the F, even after a DataPath that ends in one.
-  return "Could not find " + shell.DataPath + "/" + CsiFileName(shell.DataFileNumber) + " in the selected directory.";
+std::string CsiMissingText(const std::string& folder, int fileNumber) {
+  // Always one separator before the F, even after a folder that ends in one.
+  return "Could not find " + folder + "/" + CsiFileName(fileNumber) + " in the selected directory.";
 }
 
-ReadOutcome ReadCsiFile(AppState& app, Ui& ui) {
-  const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, CsiFileName(app.shell.DataFileNumber)));
-  std::string failure;
-  const std::optional<FileHead> head = ReadFileHead(path, RecordFileBytes(0, kCsiRecordLength), {}, &failure);
-  if (!head) return ReportCsiProblem(app, ui, CannotOpen(failure));
-  return ReadCsiBytes(app, ui, head->bytes);
-}
+const HeadLimit kCsiHead = {RecordFileBytes(0, kCsiRecordLength)};
 
-ReadOutcome ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  return ReportCsiProblem(app, ui, bytes ? LoadCsiBars(*bytes, app) : CannotOpen("cannot be read"));
+ReadOutcome ReadCsiBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  return CsiOutcome(request, file.readable ? LoadCsiBars(file.bytes, request, s) : CannotOpen(file.failure));
 }
 
 }  // namespace tide

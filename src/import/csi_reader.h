@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "import/read_outcome.h"
-#include "state/app_state.h"
+#include "import/load_request.h"
 
 namespace tide {
 
@@ -16,21 +15,20 @@ constexpr const char* kCsiWarningTitle = "File Warning";
 // 7 gives F007.DTA, 1234 gives F234.DTA.
 std::string CsiFileName(int fileNumber);
 
-// "Could not find DataPath/F<nnn>.DTA in the selected directory."
-std::string CsiMissingText(const ShellState& shell);
+// "Could not find FOLDER/F<nnn>.DTA in the selected directory."
+std::string CsiMissingText(const std::string& folder, int fileNumber);
 
-// Loads F<nnn>.DTA in DataPath (whatever the case of the name on disk) into
-// bars 2..LastBar, LastBar the header's record number rounded. Prices are
+// Loads the bytes of F<nnn>.DTA into bars 2..LastBar, LastBar the header's record number rounded. Prices are
 // 16-bit fields made unsigned, a 0 carried over from the bar before, two more
-// bits from the bar's high-bits byte, then scaled by CsiPriceCode. A file that
+// bits from the bar's high-bits byte, then scaled by the request's price code. A file that
 // cannot be read, or whose header names no record, shows the File Warning:
 // not read. A header that names more records than the file holds whole, or a
 // bar beyond the store's 5000, loads the bars up to there, each with the whole
 // treatment, and reports it in the File Warning.
-ReadOutcome ReadCsiFile(AppState& app, Ui& ui);
+ReadOutcome ReadCsiBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s);
 
-// ReadCsiFile once the file is read: its bytes, or nothing when it could not be
-// read. The bytes are those of F<nnn>.DTA.
-ReadOutcome ReadCsiBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+// How much of its file the reader reads: up to the last record that can
+// change a load.
+extern const HeadLimit kCsiHead;
 
 }  // namespace tide

@@ -82,17 +82,10 @@ std::string DataFileProblemLine(const DataFileKind& kind, const DataFileResult& 
   return CauseLine(path, DataFileProblemCause(kind, result));
 }
 
-ReadOutcome DataFileOutcome(const DataFileKind& kind, const DataFileResult& result) {
+ReadOutcome DataFileOutcome(const DataFileKind& kind, const DataFileResult& result, const std::string& path) {
   if (result.problem == DataFileProblem::None) return {};
-  return {result.barsLoaded > 0, DataFileProblemCause(kind, result)};
-}
-
-ReadOutcome ReportDataFileProblem(Ui& ui, const DataFileKind& kind, const DataFileResult& result,
-                                  const std::string& path) {
-  if (result.problem == DataFileProblem::None) return {};
-  ui.ShowMessage(DataFileProblemLine(kind, result, path), kind.title);
-  ui.SetCursor(Cursor::Arrow);
-  return DataFileOutcome(kind, result);
+  ReadOutcome outcome{result.barsLoaded > 0, DataFileProblemCause(kind, result)};
+  return Told(std::move(outcome), kind.title, DataFileProblemLine(kind, result, path));
 }
 
 }  // namespace tide

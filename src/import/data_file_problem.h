@@ -5,7 +5,6 @@
 #include <string>
 
 #include "import/read_outcome.h"
-#include "state/ui.h"
 
 namespace tide {
 
@@ -70,12 +69,8 @@ std::string DataFileProblemLine(const DataFileKind& kind, const DataFileResult& 
 // The problem without the file's name, for a summary line.
 std::string DataFileProblemCause(const DataFileKind& kind, const DataFileResult& result);
 
-// What the load came to: bars read unless it failed before any.
-ReadOutcome DataFileOutcome(const DataFileKind& kind, const DataFileResult& result);
-
-// Shows the message box (OK button) for a problem and sets the pointer back
-// to the arrow; does nothing when there was none.
-ReadOutcome ReportDataFileProblem(Ui& ui, const DataFileKind& kind, const DataFileResult& result,
-                                  const std::string& path);
+// What the load came to: bars read unless it failed before any, and the
+// message box of the kind's title with the problem's line; none without one.
+ReadOutcome DataFileOutcome(const DataFileKind& kind, const DataFileResult& result, const std::string& path);
 
 }  // namespace tide

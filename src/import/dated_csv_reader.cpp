@@ -14,7 +14,6 @@
 #include "import/dated_csv_price.h"
 #include "import/dated_csv_text.h"
 #include "import/reader_contract.h"
-#include "io/case_insensitive_path.h"
 #include "io/file_bytes.h"
 
 namespace tide {
@@ -114,12 +113,11 @@ RowRead ReadRow(const std::vector<CsvField>& fields, const CsvColumns& columns, 
 // The most recent bars into bars 5..LastBar as the ASCII reader places the
 // lines of a file: Fast Load moves FirstBar, the bars below it keep what they
 // held, and the rescale runs from bar 5. Returns the bars loaded.
-int StoreBars(AppState& app, const std::vector<CsvBar>& bars) {
-  AnalysisStore& s = app.store;
+int StoreBars(AnalysisStore& s, bool fastLoad, const std::vector<CsvBar>& bars) {
   const int count = std::min(static_cast<int>(bars.size()), kMostDatedCsvBars);
   const std::size_t oldest = bars.size() - static_cast<std::size_t>(count);
   s.LastBar = static_cast<Integer>(kFirstTextBar - 1 + count);
-  ApplyFastLoad(s, app.settings, kFirstTextBar);
+  ApplyFastLoad(s, fastLoad, kFirstTextBar);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
     const CsvBar& bar = bars[oldest + static_cast<std::size_t>(i - kFirstTextBar)];
     s.BarDate[i] = bar.date;
@@ -142,7 +140,7 @@ std::string JoinedNames(const std::vector<std::string_view>& names, const char* 
   return joined;
 }
 
-DatedCsvResult LoadDatedCsvBars(std::string_view bytes, AppState& app) {
+DatedCsvResult LoadDatedCsvBars(std::string_view bytes, bool fastLoad, AnalysisStore& s) {
   DatedCsvResult result;
   CsvLines lines(bytes);
   CsvColumns columns;
@@ -150,7 +148,7 @@ DatedCsvResult LoadDatedCsvBars(std::string_view bytes, AppState& app) {
   if (result.headerLine == 0) {
     // Nothing but blanks: a file without bars, whatever type it was meant to be.
     result.problem = DatedCsvProblem::NoBars;
-    StoreBars(app, {});
+    StoreBars(s, fastLoad, {});
     return result;
   }
   const std::vector<std::string_view> missing = MissingCsvColumns(columns);
@@ -191,7 +189,7 @@ DatedCsvResult LoadDatedCsvBars(std::string_view bytes, AppState& app) {
   const std::vector<CsvBar> bars = CombineRowsIntoDays(rows, result.rows);
   result.barsHeld = static_cast<int>(bars.size());
   if (result.problem == DatedCsvProblem::None && bars.empty()) result.problem = DatedCsvProblem::NoBars;
-  result.barsLoaded = StoreBars(app, bars);
+  result.barsLoaded = StoreBars(s, fastLoad, bars);
   return result;
 }
 
@@ -283,15 +281,6 @@ std::string StatusNoteText(const DatedCsvResult& result, const std::string& path
   return note;
 }
 
-DatedCsvResult Report(AppState& app, Ui& ui, const DatedCsvResult& result, const std::string& path) {
-  app.shell.StatusNote = StatusNoteText(result, path);
-  if (result.problem == DatedCsvProblem::None) return result;
-  ui.ShowMessage(MessageText(result, path), kDatedCsvWarningTitle);
-  app.shell.SecurityName.clear();
-  ui.SetCursor(Cursor::Arrow);
-  return result;
-}
-
 }  // namespace
 
 std::string DatedCsvCause(const DatedCsvResult& result) {
@@ -307,39 +296,30 @@ std::string DatedCsvCause(const DatedCsvResult& result) {
 
 // Any problem refuses the file: a row that cannot be read leaves no bar of
 // the file to be shown, as a line of an ASCII file does.
-ReadOutcome DatedCsvOutcome(const DatedCsvResult& result) {
-  if (result.problem == DatedCsvProblem::None) return {};
-  return NotRead(result.problem == DatedCsvProblem::NoBars ? std::string(kNoBarsCause) : DatedCsvCause(result));
-}
-
-DatedCsvResult LoadDatedCsvFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostDatedCsvBytes, {}, &failure);
-  if (!head || head->cut) {
-    DatedCsvResult result;
-    result.problem = head ? DatedCsvProblem::TooLarge : DatedCsvProblem::CannotOpen;
-    result.detail = failure;
-    return Report(app, ui, result, path);
+ReadOutcome DatedCsvOutcome(const DatedCsvResult& result, const std::string& path) {
+  ReadOutcome outcome;
+  if (result.problem != DatedCsvProblem::None) {
+    outcome = NotRead(result.problem == DatedCsvProblem::NoBars ? std::string(kNoBarsCause) : DatedCsvCause(result));
+    outcome = Told(std::move(outcome), kDatedCsvWarningTitle, MessageText(result, path));
   }
-  return LoadDatedCsvBytes(app, ui, head->bytes);
+  outcome.note = StatusNoteText(result, path);
+  return outcome;
 }
 
-ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui) { return DatedCsvOutcome(LoadDatedCsvFile(app, ui)); }
+const HeadLimit kDatedCsvHead = {kMostDatedCsvBytes};
 
-DatedCsvResult LoadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
+DatedCsvResult LoadDatedCsv(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
   DatedCsvResult result;
-  if (bytes) {
-    result = LoadDatedCsvBars(*bytes, app);
-  } else {
-    result.problem = DatedCsvProblem::CannotOpen;
+  if (!file.readable || file.cut) {
+    result.problem = file.readable ? DatedCsvProblem::TooLarge : DatedCsvProblem::CannotOpen;
+    result.detail = file.failure;
+    return result;
   }
-  return Report(app, ui, result, path);
+  return LoadDatedCsvBars(file.bytes, request.fastLoad, s);
 }
 
-ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  return DatedCsvOutcome(LoadDatedCsvBytes(app, ui, bytes));
+ReadOutcome ReadDatedCsvBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  return DatedCsvOutcome(LoadDatedCsv(file, request, s), request.path);
 }
 
 }  // namespace tide

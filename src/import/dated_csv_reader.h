@@ -8,9 +8,8 @@
 #include <string_view>
 
 #include "engine/analysis_store.h"
-#include "import/read_outcome.h"
+#include "import/load_request.h"
 #include "import/text_bars.h"
-#include "state/app_state.h"
 
 namespace tide {
 
@@ -58,26 +57,23 @@ struct DatedCsvResult {
 // number". Empty when there was none.
 std::string DatedCsvCause(const DatedCsvResult& result);
 
-// Loads the file SecurityName in DataPath into bars 5..LastBar, oldest first,
-// one bar per date, with Fast Load, the open substitute and the rescale of
-// small prices as for an ASCII file of the same bars. Rows without prices are
-// skipped. A note in StatusNote tells of rows combined into daily bars, a
-// file cut to its most recent bars and skipped rows. A file it cannot read
-// ends in the Dated CSV File Warning naming the file (and the line), a
-// cleared SecurityName and the arrow pointer; the rows before a bad line are
-// loaded, but those of its own date, and a file without bars leaves none.
-DatedCsvResult LoadDatedCsvFile(AppState& app, Ui& ui);
+// Loads the bytes of the file into bars 5..LastBar, oldest first, one bar per
+// date, with Fast Load, the open substitute and the rescale of small prices as
+// for an ASCII file of the same bars. Rows without prices are skipped. On a
+// bad line the rows before it stay loaded, but those of its own date, and a
+// file without bars leaves none; the result says what happened.
+DatedCsvResult LoadDatedCsv(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s);
 
-// What a load came to for the run: any problem reads as not read.
-ReadOutcome DatedCsvOutcome(const DatedCsvResult& result);
+// What a load came to for the run: any problem reads as not read, with the
+// Dated CSV File Warning naming the file (and the line); the note tells of
+// rows combined into daily bars, a file cut to its most recent bars and
+// skipped rows.
+ReadOutcome DatedCsvOutcome(const DatedCsvResult& result, const std::string& path);
 
-// LoadDatedCsvFile as a reader of the table: any problem reads the file as
-// not read, with DatedCsvCause.
-ReadOutcome ReadDatedCsvFile(AppState& app, Ui& ui);
+// LoadDatedCsv and DatedCsvOutcome: the reader of the table.
+ReadOutcome ReadDatedCsvBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s);
 
-// LoadDatedCsvFile once the file is read: its bytes, or nothing when it could
-// not be read.
-DatedCsvResult LoadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
-ReadOutcome ReadDatedCsvBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+// How much of its file the reader reads: 64 MB at most, beyond which it is refused.
+extern const HeadLimit kDatedCsvHead;
 
 }  // namespace tide

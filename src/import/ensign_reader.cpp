@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/little_endian.h"
 #include "import/reader_contract.h"
@@ -23,8 +22,7 @@ constexpr int kEnsignRecordLength = 28;
 constexpr int kFirstEnsignBar = 1;
 
 
-DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
-  AnalysisStore& s = app.store;
+DataFileResult LoadEnsignBars(std::string_view bytes, bool fastLoad, AnalysisStore& s) {
   const long whole = static_cast<long>(bytes.size() / kEnsignRecordLength);
   if (whole == 0) return {DataFileProblem::NoBars};
   // The last record counts only when whole: a piece of one is never read as zeros.
@@ -49,7 +47,7 @@ DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
   s.FirstBar = kFirstEnsignBar;
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstEnsignBar);
+  ApplyFastLoad(s, fastLoad, kFirstEnsignBar);
   RescaleSmallPrices(s, s.FirstBar);
   span.cut.barsLoaded = LoadedBarCount(s);
   return span.cut;
@@ -57,19 +55,12 @@ DataFileResult LoadEnsignBars(std::string_view bytes, AppState& app) {
 
 }  // namespace
 
-ReadOutcome ReadEnsignFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head =
-      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kEnsignRecordLength), {}, &failure);
-  if (!head) return ReportDataFileProblem(ui, kEnsignFileKind, CannotOpen(failure), path);
-  return ReadEnsignBytes(app, ui, head->bytes);
-}
+const HeadLimit kEnsignHead = {RecordFileBytes(0, kEnsignRecordLength)};
 
-ReadOutcome ReadEnsignBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadEnsignBars(*bytes, app) : CannotOpen("cannot be read");
-  return ReportDataFileProblem(ui, kEnsignFileKind, result, path);
+ReadOutcome ReadEnsignBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  const DataFileResult result =
+      file.readable ? LoadEnsignBars(file.bytes, request.fastLoad, s) : CannotOpen(file.failure);
+  return DataFileOutcome(kEnsignFileKind, result, request.path);
 }
 
 }  // namespace tide

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/little_endian.h"
 #include "import/reader_contract.h"
@@ -22,15 +21,14 @@ constexpr int kFirstFutureSourceBar = kHeaderRecords + 1;
 
 Single Hundredths(std::uint16_t raw) { return static_cast<Single>(raw * 0.01); }
 
-DataFileResult LoadFutureSourceBars(std::string_view bytes, AppState& app) {
+DataFileResult LoadFutureSourceBars(std::string_view bytes, bool fastLoad, AnalysisStore& s) {
   // The last complete record; a file that ends inside its header holds no bar.
   const long whole = static_cast<long>(bytes.size() / kFutureSourceRecordLength);
   if (whole < kFirstFutureSourceBar) return {DataFileProblem::NoBars};
   const RecordSpan span = SpanOfRecords(whole, whole, bytes.size() % kFutureSourceRecordLength != 0);
-  AnalysisStore& s = app.store;
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstFutureSourceBar);
+  ApplyFastLoad(s, fastLoad, kFirstFutureSourceBar);
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
     const std::string_view record = *RecordAt(bytes, i, kFutureSourceRecordLength);
     s.BarDate[i] = static_cast<Single>(FutureSourceDate(UnsignedShortAt(record, 0)));
@@ -68,19 +66,12 @@ double FutureSourceDate(std::uint16_t dayNumber) {
   return year * 10000.0 + (month + 1) * 100.0 + day;
 }
 
-ReadOutcome ReadFutureSourceFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head =
-      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kFutureSourceRecordLength), {}, &failure);
-  if (!head) return ReportDataFileProblem(ui, kFutureSourceFileKind, CannotOpen(failure), path);
-  return ReadFutureSourceBytes(app, ui, head->bytes);
-}
+const HeadLimit kFutureSourceHead = {RecordFileBytes(0, kFutureSourceRecordLength)};
 
-ReadOutcome ReadFutureSourceBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadFutureSourceBars(*bytes, app) : CannotOpen("cannot be read");
-  return ReportDataFileProblem(ui, kFutureSourceFileKind, result, path);
+ReadOutcome ReadFutureSourceBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  const DataFileResult result =
+      file.readable ? LoadFutureSourceBars(file.bytes, request.fastLoad, s) : CannotOpen(file.failure);
+  return DataFileOutcome(kFutureSourceFileKind, result, request.path);
 }
 
 }  // namespace tide

@@ -1,5 +1,5 @@
-// What one read of a security's data file came to, for the caller that has to
-// decide whether the security can be shown.
+// What one read of a security's data file came to: whether its bars can be
+// shown, and what the user is to be told.
 #pragma once
 
 #include <string>
@@ -15,10 +15,31 @@ struct ReadOutcome {
   // What stopped or cut the read, without the file's name ("no such file",
   // "the file holds no bars"); empty for a whole read.
   std::string cause;
+  // The message box, when there is something to say, and whether a beep
+  // comes before it.
+  std::string title;
+  std::string message;
+  bool beep = false;
+  // A note for the window's status line (Dated CSV); empty when none.
+  std::string note;
+  // The name the file gives its security (Worden TC2000); empty: the file's.
+  std::string securityName;
 };
 
 // A read that gave no bar, for the cause given.
-inline ReadOutcome NotRead(std::string cause) { return {false, std::move(cause)}; }
+inline ReadOutcome NotRead(std::string cause) {
+  ReadOutcome outcome;
+  outcome.read = false;
+  outcome.cause = std::move(cause);
+  return outcome;
+}
+
+// An outcome with its message box.
+inline ReadOutcome Told(ReadOutcome outcome, std::string title, std::string message) {
+  outcome.title = std::move(title);
+  outcome.message = std::move(message);
+  return outcome;
+}
 
 // The bars the load left for analysis: FirstBar to LastBar, or none.
 int LoadedBarCount(const AnalysisStore& s);

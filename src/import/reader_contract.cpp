@@ -5,18 +5,21 @@
 
 namespace tide {
 
+std::string JoinedPath(const std::string& folder, const std::string& fileName) {
+  if (folder.empty()) return fileName;
+  if (folder.back() == '/' || folder.back() == '\\') return folder + fileName;
+  return folder + "/" + fileName;
+}
+
 std::string DataFilePath(ShellState& shell, const std::string& fileName) {
   const std::size_t end = shell.DataPath.find_last_not_of(' ');
   shell.DataPath.erase(end == std::string::npos ? 0 : end + 1);
-  if (!shell.DataPath.empty() && (shell.DataPath.back() == '/' || shell.DataPath.back() == '\\'))
-    return shell.DataPath + fileName;
-  if (shell.DataPath.empty()) return fileName;
-  return shell.DataPath + "/" + fileName;
+  return JoinedPath(shell.DataPath, fileName);
 }
 
-void ApplyFastLoad(AnalysisStore& s, const Settings& settings, int firstDataBar) {
+void ApplyFastLoad(AnalysisStore& s, bool fastLoad, int firstDataBar) {
   int first = firstDataBar;
-  if (settings.FastLoad == 1) first = std::max(s.LastBar - 150, firstDataBar);
+  if (fastLoad) first = std::max(s.LastBar - 150, firstDataBar);
   s.FirstBar = static_cast<Integer>(first);
 }
 

@@ -22,13 +22,17 @@ constexpr std::size_t RecordFileBytes(std::size_t headerBytes, std::size_t recor
   return headerBytes + kLastReadBar * recordLength;
 }
 
+// The folder joined with the file name by one separator, none when the
+// folder already ends in one.
+std::string JoinedPath(const std::string& folder, const std::string& fileName);
+
 // Trims trailing blanks from DataPath (and stores the trimmed value back), then
-// joins the file name with one separator, none when DataPath already ends in one.
+// joins the file name to it.
 std::string DataFilePath(ShellState& shell, const std::string& fileName);
 
 // FirstBar := the reader's first data bar, or with Fast Load LastBar - 150 but
 // never below that first data bar.
-void ApplyFastLoad(AnalysisStore& s, const Settings& settings, int firstDataBar);
+void ApplyFastLoad(AnalysisStore& s, bool fastLoad, int firstDataBar);
 
 // An open of exactly 0 becomes (high + low) / 2.
 void SubstituteOpen(AnalysisStore& s, int bar);

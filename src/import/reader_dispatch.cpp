@@ -1,59 +1,18 @@
-// The table of reader tests.
+// Reading the current security through the table of data formats.
 #include "import/reader_dispatch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 
-#include "import/ascii_reader.h"
-#include "import/computrac_reader.h"
-#include "import/csi_reader.h"
-#include "import/dated_csv_reader.h"
-#include "import/ensign_reader.h"
-#include "import/futuresource_reader.h"
-#include "import/packed_number.h"
-#include "import/techtools_reader.h"
-#include "import/worden_reader.h"
+#include "import/reader_contract.h"
+#include "io/case_insensitive_path.h"
+#include "io/file_bytes.h"
 
 namespace tide {
 namespace {
-
-using Reader = ReadOutcome (*)(AppState&, Ui&);
-
-// Before the CSI reader: file number from the last 3 characters, price code
-// from characters 4 to 6.
-void UnpackCsiNumbers(ShellState& shell) {
-  shell.DataFileNumber = PackedInteger(shell.DataType.substr(12, 3));
-  shell.CsiPriceCode = PackedNumber(shell.DataType.substr(3, 3));
-}
-
-// Before the CompuTrac/MetaStock reader: file number from the last 3
-// characters, record length from characters 10 to 12.
-void UnpackComputracNumbers(ShellState& shell) {
-  shell.DataFileNumber = PackedInteger(shell.DataType.substr(12, 3));
-  shell.RecordLength = PackedInteger(shell.DataType.substr(9, 3));
-}
-
-struct ReaderTest {
-  std::string_view prefix;  // compared with the first prefix.size() characters
-  std::string_view alternative;  // a second prefix of the same length, or empty
-  bool fileList;             // a test the file list performs (else the master list)
-  Reader reader;
-  void (*unpack)(ShellState&);
-};
-
-const ReaderTest kReaderTests[] = {
-    {"ASCII", "", true, ReadAsciiFile, nullptr},
-    {"Ensign", "", true, ReadEnsignFile, nullptr},
-    {"FutureSource", "", true, ReadFutureSourceFile, nullptr},
-    {"Technical Tools", "", true, ReadTechToolsFile, nullptr},
-    {"Worden TC2000  ", "", true, ReadWordenFile, nullptr},
-    {"CSI", "", false, ReadCsiFile, UnpackCsiNumbers},
-    {"CompuTrac", "MetaStock", false, ReadComputracFile, UnpackComputracNumbers},
-    {"Dated CSV", "", true, ReadDatedCsvFile, nullptr},
-};
 
 bool AllPricesFinite(const AnalysisStore& s) {
   for (int i = std::max<int>(s.FirstBar, 1); i <= s.LastBar; ++i)
@@ -63,39 +22,73 @@ bool AllPricesFinite(const AnalysisStore& s) {
   return true;
 }
 
-bool Matches(const ReaderTest& test, std::string_view dataType) {
-  const std::string_view head = dataType.substr(0, test.prefix.size());
-  return head == test.prefix || (!test.alternative.empty() && head == test.alternative);
+bool Performs(ReaderTests tests, const DataFormat& format) {
+  return tests == ReaderTests::All || (tests == ReaderTests::FileList) == (format.master == MasterFile::None);
+}
+
+LoadRequest RequestFor(AppState& app, const DataFormat& format) {
+  ShellState& shell = app.shell;
+  LoadRequest request;
+  const std::string fileName = format.fileName != nullptr ? format.fileName(shell.DataFileNumber) : shell.SecurityName;
+  request.path = DataFilePath(shell, fileName);
+  request.folder = shell.DataPath;
+  request.fastLoad = app.settings.FastLoad == 1;
+  request.dataFileNumber = shell.DataFileNumber;
+  request.recordLength = shell.RecordLength;
+  request.csiPriceCode = shell.CsiPriceCode;
+  return request;
+}
+
+ReadOutcome Refused(Ui& ui, const std::string& name, const std::string& cause) {
+  ui.ShowMessage(CauseLine(name, cause), "Data File Warning");
+  ui.SetCursor(Cursor::Arrow);
+  return NotRead(cause);
 }
 
 }  // namespace
 
+ReadOutcome ReadDataFile(AppState& app, Ui& ui, const DataFormat& format) {
+  const LoadRequest request = RequestFor(app, format);
+  std::string failure;
+  const UsableEnd usableEnd = format.head->usableEnd != nullptr ? format.head->usableEnd() : UsableEnd();
+  const std::optional<FileHead> head =
+      ReadFileHead(FindPathIgnoringCase(request.path), format.head->maxBytes, usableEnd, &failure);
+  const DataFileBytes file = head ? DataFileBytes{true, head->bytes, head->cut} : DataFileBytes{false, {}, false, failure};
+  const ReadOutcome outcome = format.reader(file, request, app.store);
+
+  app.shell.StatusNote = outcome.note;
+  if (!outcome.securityName.empty()) app.shell.SecurityName = outcome.securityName;
+  if (!outcome.message.empty()) {
+    if (outcome.beep) ui.Beep();
+    ui.ShowMessage(outcome.message, outcome.title);
+    ui.SetCursor(Cursor::Arrow);
+  }
+  return outcome;
+}
+
 ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
+  ShellState& shell = app.shell;
   // A note belongs to the load that left it.
-  app.shell.StatusNote.clear();
+  shell.StatusNote.clear();
+  const ParsedDataType type = ParseDataType(shell.DataType);
   std::optional<ReadOutcome> outcome;
-  for (const ReaderTest& test : kReaderTests) {
-    const bool performed = tests == ReaderTests::All || (tests == ReaderTests::FileList) == test.fileList;
-    if (!performed || !Matches(test, app.shell.DataType)) continue;
-    if (unpackNumbers && test.unpack != nullptr) test.unpack(app.shell);
-    outcome = test.reader(app, ui);
+  if (type.format != nullptr && Performs(tests, *type.format)) {
+    if (unpackNumbers && type.format->packed != PackedNumbers::None) {
+      shell.DataFileNumber = type.dataFileNumber;
+      if (type.format->packed == PackedNumbers::RecordLength) shell.RecordLength = type.recordLength;
+      if (type.format->packed == PackedNumbers::PriceCode) shell.CsiPriceCode = type.csiPriceCode;
+    }
+    outcome = ReadDataFile(app, ui, *type.format);
   }
   // The window's status line shows the note of each load, or nothing.
-  ui.SetCaption(Control::StatusLine, app.shell.StatusNote);
+  ui.SetCaption(Control::StatusLine, shell.StatusNote);
   ClampBarBounds(app.store);
-  if (!outcome) {
-    const std::string cause = "no reader reads the data type \"" + app.shell.DataType + "\"";
-    ui.ShowMessage(CauseLine(app.shell.SecurityName, cause), "Data Type Warning");
-    return NotRead(cause);
-  }
+  if (!outcome) return Refused(ui, shell.SecurityName, "no reader reads the data type \"" + shell.DataType + "\"");
   // A read that claims bars must have left some: nothing else is ever shown.
   if (outcome->read && LoadedBarCount(app.store) == 0) return NotRead(kNoBarsCause);
   // The rescale of small prices can carry a huge one past what a Single holds.
-  if (outcome->read && !AllPricesFinite(app.store)) {
-    const std::string cause = "a price is too large to keep once multiplied by 100";
-    ui.ShowMessage(CauseLine(app.shell.SecurityName, cause), "Data File Warning");
-    return NotRead(cause);
-  }
+  if (outcome->read && !AllPricesFinite(app.store))
+    return Refused(ui, shell.SecurityName, "a price is too large to keep once multiplied by 100");
   return *outcome;
 }
 

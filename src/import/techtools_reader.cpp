@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/little_endian.h"
 #include "import/reader_contract.h"
@@ -27,7 +26,7 @@ double EarlyTechToolsDate(int day) {
   return 200 + (day - 31);
 }
 
-DataFileResult LoadTechToolsBars(std::string_view bytes, AppState& app) {
+DataFileResult LoadTechToolsBars(std::string_view bytes, bool fastLoad, AnalysisStore& s) {
   // The last complete record; a file that ends inside its header holds no bar.
   const long whole = static_cast<long>(bytes.size() / kTechToolsRecordLength);
   if (whole < kFirstTechToolsBar) return {DataFileProblem::NoBars};
@@ -35,10 +34,9 @@ DataFileResult LoadTechToolsBars(std::string_view bytes, AppState& app) {
   // A code outside the table gives no prices at all: refused before anything changes.
   if (!TechToolsPrice(0, code)) return {DataFileProblem::UnknownPriceCode, code};
   const RecordSpan span = SpanOfRecords(whole, whole, bytes.size() % kTechToolsRecordLength != 0);
-  AnalysisStore& s = app.store;
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstTechToolsBar);
+  ApplyFastLoad(s, fastLoad, kFirstTechToolsBar);
   Single* const prices[] = {s.BarOpen, s.BarHigh, s.BarLow, s.BarClose};
   for (int i = s.FirstBar; i <= s.LastBar; ++i) {
     const std::string_view record = *RecordAt(bytes, i, kTechToolsRecordLength);
@@ -98,19 +96,12 @@ std::optional<double> TechToolsPrice(std::uint16_t p, int code) {
   }
 }
 
-ReadOutcome ReadTechToolsFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head =
-      ReadFileHead(FindPathIgnoringCase(path), RecordFileBytes(0, kTechToolsRecordLength), {}, &failure);
-  if (!head) return ReportDataFileProblem(ui, kTechToolsFileKind, CannotOpen(failure), path);
-  return ReadTechToolsBytes(app, ui, head->bytes);
-}
+const HeadLimit kTechToolsHead = {RecordFileBytes(0, kTechToolsRecordLength)};
 
-ReadOutcome ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadTechToolsBars(*bytes, app) : CannotOpen("cannot be read");
-  return ReportDataFileProblem(ui, kTechToolsFileKind, result, path);
+ReadOutcome ReadTechToolsBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  const DataFileResult result =
+      file.readable ? LoadTechToolsBars(file.bytes, request.fastLoad, s) : CannotOpen(file.failure);
+  return DataFileOutcome(kTechToolsFileKind, result, request.path);
 }
 
 }  // namespace tide

@@ -5,8 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "import/read_outcome.h"
-#include "state/app_state.h"
+#include "import/load_request.h"
 
 namespace tide {
 
@@ -19,17 +18,17 @@ double TechToolsDate(std::uint16_t dayNumber);
 // that is not in the table of codes.
 std::optional<double> TechToolsPrice(std::uint16_t p, int code);
 
-// Loads the file SecurityName in DataPath: 16-byte records, record 1 the header
+// Loads the file: 16-byte records, record 1 the header
 // with the price format code, record i from 2 on is bar i; LastBar is the last
 // complete record. A file that ends in a piece of a record, or would need a
 // bar above 5000, is loaded to its last whole record (or bar 5000) and
 // reported in the "Technical Tools File Warning"; one that cannot be opened,
 // holds no record past its header or names an unknown price format code is
 // not read.
-ReadOutcome ReadTechToolsFile(AppState& app, Ui& ui);
+ReadOutcome ReadTechToolsBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s);
 
-// ReadTechToolsFile once the file is read: its bytes, or nothing when it could not be
-// read.
-ReadOutcome ReadTechToolsBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes);
+// How much of its file the reader reads: up to the last record that can
+// change a load.
+extern const HeadLimit kTechToolsHead;
 
 }  // namespace tide

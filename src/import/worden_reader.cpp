@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/rounding.h"
-#include "io/case_insensitive_path.h"
 #include "import/data_file_problem.h"
 #include "import/mbf.h"
 #include "import/reader_contract.h"
@@ -42,7 +41,7 @@ std::string HeaderName(std::string_view header) {
 
 Single Field(std::string_view record, int index) { return MbfToSingle(record.data() + 4 * index); }
 
-DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
+DataFileResult LoadWordenBars(std::string_view bytes, bool fastLoad, AnalysisStore& s, std::string& name) {
   if (bytes.size() < kHeaderLength) return {DataFileProblem::NoBars};
   const int fields = FieldCount(ByteAt(bytes, kFieldCountOffset));
   // Fewer fields than a daily record holds would put the open (or more) in the
@@ -55,14 +54,13 @@ DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
   const long whole = static_cast<long>(records.size() / length);
   if (whole < kFirstWordenBar) return {DataFileProblem::NoBars};
   // A blank name field leaves the file's own name.
-  const std::string name = HeaderName(bytes);
-  if (name.find_first_not_of(' ') != std::string::npos) app.shell.SecurityName = name;
+  name = HeaderName(bytes);
+  if (name.find_first_not_of(' ') == std::string::npos) name.clear();
 
   const RecordSpan span = SpanOfRecords(whole, whole, records.size() % length != 0);
-  AnalysisStore& s = app.store;
   s.LastBar = static_cast<Integer>(span.lastBar);
   SetViewBounds(s);
-  ApplyFastLoad(s, app.settings, kFirstWordenBar);
+  ApplyFastLoad(s, fastLoad, kFirstWordenBar);
   for (int i = kFirstWordenBar; i <= s.LastBar; ++i) {
     const std::string_view record = *RecordAt(records, i, static_cast<long long>(length));
     s.BarDate[i] = Field(record, 0);
@@ -79,19 +77,15 @@ DataFileResult LoadWordenBars(std::string_view bytes, AppState& app) {
 
 }  // namespace
 
-ReadOutcome ReadWordenFile(AppState& app, Ui& ui) {
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  std::string failure;
-  const std::optional<FileHead> head = ReadFileHead(FindPathIgnoringCase(path), kMostWordenBytes, {}, &failure);
-  if (!head) return ReportDataFileProblem(ui, kWordenFileKind, CannotOpen(failure), path);
-  return ReadWordenBytes(app, ui, head->bytes);
-}
+const HeadLimit kWordenHead = {kMostWordenBytes};
 
-ReadOutcome ReadWordenBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes) {
-  // The path before the header's name replaces the file's name.
-  const std::string path = DataFilePath(app.shell, app.shell.SecurityName);
-  const DataFileResult result = bytes ? LoadWordenBars(*bytes, app) : CannotOpen("cannot be read");
-  return ReportDataFileProblem(ui, kWordenFileKind, result, path);
+ReadOutcome ReadWordenBytes(const DataFileBytes& file, const LoadRequest& request, AnalysisStore& s) {
+  std::string name;
+  const DataFileResult result =
+      file.readable ? LoadWordenBars(file.bytes, request.fastLoad, s, name) : CannotOpen(file.failure);
+  ReadOutcome outcome = DataFileOutcome(kWordenFileKind, result, request.path);
+  if (outcome.read) outcome.securityName = name;
+  return outcome;
 }
 
 }  // namespace tide

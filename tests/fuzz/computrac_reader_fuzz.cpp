@@ -6,17 +6,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
-  static AppState* app = new AppState();  // one store for all inputs, as in the program
+  static AnalysisStore* store = new AnalysisStore();  // one store for all inputs, as in the program
   if (size == 0) return 0;
+  LoadRequest request = FileRequest("F1", false);
+  request.dataFileNumber = 1;
   const std::int16_t lengths[] = {20, 24, 28, 32};
-  ClearBars(app->store);
-  app->shell.DataPath = "/data";
-  app->shell.DataFileNumber = 1;
-  app->shell.RecordLength = lengths[data[0] & 3];
-  app->settings.FastLoad = (data[0] >> 2) & 1;
-  SilentUi ui;
-  const StoreFence fence(app->store);
-  const ReadOutcome outcome = ReadComputracBytes(*app, ui, Text(data + 1, size - 1));
-  CheckReaderContract(app->store, fence, ui, 2, outcome);
+  request.recordLength = lengths[data[0] & 3];
+  request.fastLoad = (data[0] >> 2) & 1;
+  RunReader(*store, ReadComputracBytes, request, Text(data + 1, size - 1), 2);
   return 0;
 }

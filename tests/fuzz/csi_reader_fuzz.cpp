@@ -6,16 +6,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
-  static AppState* app = new AppState();  // one store for all inputs, as in the program
+  static AnalysisStore* store = new AnalysisStore();  // one store for all inputs, as in the program
   if (size == 0) return 0;
-  ClearBars(app->store);
-  app->shell.DataPath = "/data";
-  app->shell.DataFileNumber = 1;
-  app->shell.CsiPriceCode = (data[0] & 15) - 8;
-  app->settings.FastLoad = (data[0] >> 4) & 1;
-  SilentUi ui;
-  const StoreFence fence(app->store);
-  const ReadOutcome outcome = ReadCsiBytes(*app, ui, Text(data + 1, size - 1));
-  CheckReaderContract(app->store, fence, ui, 2, outcome);
+  LoadRequest request = FileRequest("F1", false);
+  request.dataFileNumber = 1;
+  request.csiPriceCode = (data[0] & 15) - 8;
+  request.fastLoad = (data[0] >> 4) & 1;
+  RunReader(*store, ReadCsiBytes, request, Text(data + 1, size - 1), 2);
   return 0;
 }

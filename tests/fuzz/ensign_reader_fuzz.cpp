@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
-  static AppState* app = new AppState();  // one store for all inputs, as in the program
-  SilentUi ui;
-  RunFileReader(*app, ui, ReadEnsignBytes, "SECURITY.D", Text(data, size), size % 2, 1);
+  static AnalysisStore* store = new AnalysisStore();  // one store for all inputs, as in the program
+  RunReader(*store, ReadEnsignBytes, FileRequest("SECURITY.D", size % 2 == 1), Text(data, size), 1);
   return 0;
 }

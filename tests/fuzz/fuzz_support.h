@@ -19,7 +19,7 @@
 
 #include "app/console_ui.h"
 #include "engine/analysis_store.h"
-#include "import/read_outcome.h"
+#include "import/load_request.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -95,41 +95,47 @@ class StoreFence {
 
 // What every reader promises, checked after it ran on one input:
 // - nothing written outside the five series' bars (the fence);
+// - a read that gives no bar says why, in its cause and its message; one that
+//   gives bars leaves some;
 // - a load without a message leaves bounds the store can hold, LastDataBar
 //   and ViewEndBar at LastBar, FirstBar from the reader's first data bar on;
 // - a LastBar beyond the store never passes without a message;
 // - after the run's clamp every bound lies in its range.
-inline void CheckReaderContract(AnalysisStore& s, const StoreFence& fence, const SilentUi& ui, int firstDataBar,
-                                const ReadOutcome& outcome = {}) {
+inline void CheckReaderContract(AnalysisStore& s, const StoreFence& fence, const ReadOutcome& outcome,
+                                int firstDataBar) {
   Check(fence.Intact());
-  // A read that gives no bar says why; one that gives bars leaves some.
-  if (!outcome.read) Check(ui.messages > 0 && !outcome.cause.empty());
+  const bool told = !outcome.message.empty();
+  if (!outcome.read) Check(told && !outcome.cause.empty());
   if (outcome.read) Check(LoadedBarCount(s) > 0);
-  if (ui.messages == 0) {
+  if (!told) {
     Check(s.LastBar <= kMaxBar);
     Check(s.LastDataBar == s.LastBar && s.ViewEndBar == s.LastBar);
     Check(s.FirstBar >= firstDataBar);
   }
-  if (s.LastBar > kMaxBar) Check(ui.messages > 0);
+  if (s.LastBar > kMaxBar) Check(told);
   ClampBarBounds(s);
   Check(Within(s.FirstBar, 1, kMaxBar));
   for (const Integer bound : {s.LastBar, s.LastDataBar, s.ViewEndBar}) Check(Within(bound, 0, kMaxBar));
 }
 
-// A reader's entry point over the bytes of its file.
-using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
+// One input through a reader, as the file `name` in the store the program
+// keeps (its bars cleared first); the contract checked.
+inline ReadOutcome RunReader(AnalysisStore& s, Reader reader, const LoadRequest& request, std::string_view bytes,
+                             int firstDataBar) {
+  ClearBars(s);
+  const StoreFence fence(s);
+  const ReadOutcome outcome = reader(InMemory(bytes), request, s);
+  CheckReaderContract(s, fence, outcome, firstDataBar);
+  return outcome;
+}
 
-// One input through a reader of the file list, as the file `name` in the
-// store the program keeps (its bars cleared first); the contract checked.
-inline void RunFileReader(AppState& app, SilentUi& ui, BytesReader reader, const char* name, std::string_view bytes,
-                          bool fastLoad, int firstDataBar) {
-  ClearBars(app.store);
-  app.shell.DataPath = "/data";
-  app.shell.SecurityName = name;
-  app.settings.FastLoad = fastLoad ? 1 : 0;
-  const StoreFence fence(app.store);
-  const ReadOutcome outcome = reader(app, ui, bytes);
-  CheckReaderContract(app.store, fence, ui, firstDataBar, outcome);
+// The request for a file of the file list.
+inline LoadRequest FileRequest(const char* name, bool fastLoad) {
+  LoadRequest request;
+  request.path = std::string("/data/") + name;
+  request.folder = "/data";
+  request.fastLoad = fastLoad;
+  return request;
 }
 
 // Any float the fuzzer's bytes spell, and more often the odd ones: NaN, the

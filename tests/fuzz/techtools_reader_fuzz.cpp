@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
-  static AppState* app = new AppState();  // one store for all inputs, as in the program
-  SilentUi ui;
-  RunFileReader(*app, ui, ReadTechToolsBytes, "SECURITY.TTD", Text(data, size), size % 2, 2);
+  static AnalysisStore* store = new AnalysisStore();  // one store for all inputs, as in the program
+  RunReader(*store, ReadTechToolsBytes, FileRequest("SECURITY.TTD", size % 2 == 1), Text(data, size), 2);
   return 0;
 }

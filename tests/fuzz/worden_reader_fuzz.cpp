@@ -5,10 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
-  static AppState* app = new AppState();  // one store for all inputs, as in the program
-  SilentUi ui;
-  RunFileReader(*app, ui, ReadWordenBytes, "SECURITY.NDX", Text(data, size), size % 2, 1);
-  const std::string& name = app->shell.SecurityName;
+  static AnalysisStore* store = new AnalysisStore();  // one store for all inputs, as in the program
+  const ReadOutcome outcome =
+      RunReader(*store, ReadWordenBytes, FileRequest("SECURITY.NDX", size % 2 == 1), Text(data, size), 1);
+  const std::string& name = outcome.securityName;
   Check(name.size() <= 22);
   for (const char c : name) Check(static_cast<unsigned char>(c) >= 32);
   return 0;

@@ -1,5 +1,6 @@
 // The ASCII reader: layouts, Fast Load, the rescale and every failure.
 #include "import/ascii_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ std::unique_ptr<Loaded> Load(const std::string& bytes, int fastLoad = 0) {
   loaded->app->shell.DataPath = folder.Path() + "   ";  // trailing blanks are trimmed
   loaded->app->shell.SecurityName = "SECURITY.TXT";
   loaded->app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
-  loaded->outcome = ReadAsciiFile(*loaded->app, loaded->ui);
+  loaded->outcome = ReadDataFile(*loaded->app, loaded->ui, *FormatNamed("ascii"));
   return loaded;
 }
 
@@ -113,7 +114,7 @@ TEST(AsciiReader, RescalesSmallPricesByTheLastHighOnly) {
 }
 
 // Every failure shows the warning with the file and the cause on its second
-// line, clears the name and reads nothing: no bar of the file is to be shown.
+// line and reads nothing: no bar of the file is to be shown.
 TEST(AsciiReader, FailuresWarnWithTheCauseAndReadNothing) {
   const struct {
     const char* name;
@@ -131,7 +132,7 @@ TEST(AsciiReader, FailuresWarnWithTheCauseAndReadNothing) {
        ": line 7 holds a number that is not finite"},
       {"more lines than the store holds", kHeader + Lines(5, 4997), " has 5001 lines; at most 5000 can be read."},
       {"far more lines than the store holds", kHeader + Lines(5, 6000),
-       " has at least 5151 lines; at most 5000 can be read."},
+       " has more than 5150 lines; at most 5000 can be read."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,7 +143,6 @@ TEST(AsciiReader, FailuresWarnWithTheCauseAndReadNothing) {
     EXPECT_EQ(loaded->ui.messages[0].title, "ASCII File Warning");
     const std::string path = loaded->app->shell.DataPath + "/SECURITY.TXT";
     EXPECT_EQ(loaded->ui.messages[0].text, std::string(kAsciiWarningText) + "\n" + path + c.line);
-    EXPECT_EQ(loaded->app->shell.SecurityName, "");
     EXPECT_EQ(loaded->ui.cursors.back(), Cursor::Arrow);
   }
 }
@@ -152,7 +152,7 @@ TEST(AsciiReader, MissingFileWarns) {
   RecordingUi ui;
   app.shell.DataPath = "/nonexistent-folder";
   app.shell.SecurityName = "NONE.TXT";
-  EXPECT_EQ(ReadAsciiFile(app, ui).cause, "no such file");
+  EXPECT_EQ(ReadDataFile(app, ui, *FormatNamed("ascii")).cause, "no such file");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].title, "ASCII File Warning");
   EXPECT_EQ(ui.messages[0].text, std::string(kAsciiWarningText) + "\n/nonexistent-folder/NONE.TXT: no such file");

@@ -1,5 +1,6 @@
 // CompuTrac/MetaStock data files F<n>.DAT.
 #include "import/computrac_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ struct Load {
     app.shell.DataFileNumber = static_cast<std::int16_t>(fileNumber);
     app.shell.RecordLength = static_cast<std::int16_t>(recordLength);
   }
-  ReadOutcome Read() { return ReadComputracFile(app, ui); }
+  ReadOutcome Read() { return ReadDataFile(app, ui, *FormatNamed("computrac")); }
   const AnalysisStore& s() const { return app.store; }
 };
 
@@ -158,7 +159,7 @@ TEST(ComputracReader, MissingFileNamesThePathWithOneSeparator) {
   app.shell.DataPath = dir.Path() + "/  ";
   app.shell.DataFileNumber = 12;
   app.shell.RecordLength = 28;
-  EXPECT_FALSE(ReadComputracFile(app, ui).read);
+  EXPECT_FALSE(ReadDataFile(app, ui, *FormatNamed("computrac")).read);
   ASSERT_EQ(ui.messages.size(), 1u);
   // The path is trimmed; the "/" before the F is always written.
   EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F12.DAT in the selected directory.\n" +

@@ -1,5 +1,6 @@
 // CSI data files F<nnn>.DTA and their price-format codes.
 #include "import/csi_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ struct Load {
     app.shell.DataFileNumber = static_cast<std::int16_t>(fileNumber);
     app.shell.CsiPriceCode = priceCode;
   }
-  ReadOutcome Read() { return ReadCsiFile(app, ui); }
+  ReadOutcome Read() { return ReadDataFile(app, ui, *FormatNamed("csi")); }
   const AnalysisStore& s() const { return app.store; }
 };
 
@@ -193,7 +194,7 @@ TEST(CsiReader, MissingFileAndLastBarAboveTheStore) {
   RecordingUi ui;
   app.shell.DataPath = dir.Path() + "/";
   app.shell.DataFileNumber = 1234;
-  EXPECT_FALSE(ReadCsiFile(app, ui).read);
+  EXPECT_FALSE(ReadDataFile(app, ui, *FormatNamed("csi")).read);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Could not find " + dir.Path() + "//F234.DTA in the selected directory.\n" +
                                      dir.Path() + "/F234.DTA: no such file");

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_ui.h"
 
 namespace tide {
 namespace {
@@ -43,7 +42,7 @@ TEST(DataFileWarnings, Texts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DataFileProblemLine(c.kind, c.result, "/d/F.X"), c.text);
-    EXPECT_EQ(DataFileOutcome(c.kind, c.result).read, c.read);
+    EXPECT_EQ(DataFileOutcome(c.kind, c.result, "/d/F.X").read, c.read);
   }
 }
 
@@ -73,17 +72,13 @@ TEST(DataFileWarnings, SpanOfRecords) {
   }
 }
 
-TEST(DataFileWarnings, MessageBoxThenArrow) {
-  RecordingUi ui;
-  EXPECT_TRUE(ReportDataFileProblem(ui, kFutureSourceFileKind, {}, "/d/F.X").read);
-  EXPECT_TRUE(ui.calls.empty());
-  const ReadOutcome outcome = ReportDataFileProblem(ui, kFutureSourceFileKind, CannotOpen("Permission denied"), "/d/F.X");
+TEST(DataFileWarnings, TheOutcomeCarriesTheMessageBox) {
+  EXPECT_TRUE(DataFileOutcome(kFutureSourceFileKind, {}, "/d/F.X").message.empty());
+  const ReadOutcome outcome = DataFileOutcome(kFutureSourceFileKind, CannotOpen("Permission denied"), "/d/F.X");
   EXPECT_FALSE(outcome.read);
   EXPECT_EQ(outcome.cause, "Permission denied");
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].title, "FutureSource File Warning");
-  EXPECT_EQ(ui.calls, (std::vector<std::string>{"message", "cursor"}));
-  EXPECT_EQ(ui.cursors.back(), Cursor::Arrow);
+  EXPECT_EQ(outcome.title, "FutureSource File Warning");
+  EXPECT_EQ(outcome.message, "/d/F.X: Permission denied");
 }
 
 }  // namespace

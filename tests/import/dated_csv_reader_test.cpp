@@ -34,11 +34,28 @@ const std::string kHeader = "Date,Open,High,Low,Close\n";
 std::unique_ptr<ReaderRun> Load(const std::string& bytes, int fastLoad = 0) {
   auto run = std::make_unique<ReaderRun>();
   run->MarkStore(7);
-  run->Load(ReadDatedCsvFile, kName, bytes, fastLoad);
+  run->Load(*FormatNamed("csv"), kName, bytes, fastLoad);
   return run;
 }
 
 std::string PathOf(const ReaderRun& run) { return run.dir.Path() + "/" + kName; }
+
+// The reader's detailed result on the file, its message shown as the program
+// shows it.
+DatedCsvResult LoadWithResult(ReaderRun& run) {
+  const std::optional<std::string> bytes = ReadFileBytes(PathOf(run));
+  LoadRequest request;
+  request.path = PathOf(run);
+  request.fastLoad = run.app.settings.FastLoad == 1;
+  const DataFileBytes file = bytes ? InMemory(*bytes) : DataFileBytes{false, {}, false, "no such file"};
+  const DatedCsvResult result = LoadDatedCsv(file, request, run.app.store);
+  const ReadOutcome outcome = DatedCsvOutcome(result, request.path);
+  if (!outcome.message.empty()) {
+    run.ui.ShowMessage(outcome.message, outcome.title);
+    run.ui.SetCursor(Cursor::Arrow);
+  }
+  return result;
+}
 
 // n rows of consecutive days from 2000-01-01 with close = row number (from 1).
 std::string Rows(int count) {
@@ -365,8 +382,8 @@ TEST(DatedCsvReader, SameBarsFillTheStoreAsAnAsciiFileDoes) {
         ReaderRun fromAscii, fromCsv;
         fromAscii.MarkStore(3.5f);
         fromCsv.MarkStore(3.5f);
-        fromAscii.Load(ReadAsciiFile, "SECURITY.TXT", ascii, fastLoad);
-        fromCsv.Load(ReadDatedCsvFile, kName, DatedCsvFileText(bars, separator, newestFirst), fastLoad);
+        fromAscii.Load(*FormatNamed("ascii"), "SECURITY.TXT", ascii, fastLoad);
+        fromCsv.Load(*FormatNamed("csv"), kName, DatedCsvFileText(bars, separator, newestFirst), fastLoad);
         ASSERT_TRUE(fromAscii.ui.messages.empty());
         ASSERT_TRUE(fromCsv.ui.messages.empty());
         const AnalysisStore& a = fromAscii.app.store;
@@ -453,12 +470,11 @@ TEST(DatedCsvReader, FailingRowWarnsNamingTheLineAndKeepsTheRowsBefore) {
     run->dir.Write(kName, c.bytes);
     run->app.shell.DataPath = run->dir.Path();
     run->app.shell.SecurityName = kName;
-    const DatedCsvResult result = LoadDatedCsvFile(run->app, run->ui);
+    const DatedCsvResult result = LoadWithResult(*run);
     EXPECT_EQ(DatedCsvCause(result), c.cause);
     ASSERT_EQ(run->ui.messages.size(), 1u);
     EXPECT_EQ(run->ui.messages[0].title, "Dated CSV File Warning");
     EXPECT_EQ(run->ui.messages[0].text, PathOf(*run) + ": " + c.cause + "\n" + c.explanation);
-    EXPECT_EQ(run->app.shell.SecurityName, "");
     EXPECT_TRUE(run->ArrowAfterMessage());
     const AnalysisStore& s = run->app.store;
     ASSERT_EQ(s.LastBar, 4 + static_cast<int>(c.closesKept.size()));
@@ -492,7 +508,6 @@ TEST(DatedCsvReader, RefusesAHeaderWithoutTheColumnsItNeeds) {
                   " column in the header\nA Dated CSV file starts with a line naming its columns: Date (or Time, "
                   "Timestamp, Day), Open, High, Low and Close (or Close/Last, Last, Price), separated by commas, "
                   "semicolons or tabs.  No bars were loaded.");
-    EXPECT_EQ(run->app.shell.SecurityName, "");
     EXPECT_TRUE(run->ArrowAfterMessage());
     EXPECT_EQ(run->app.store.LastBar, 77);  // the store as it was
     EXPECT_EQ(run->app.store.BarClose[5], 7);
@@ -523,7 +538,6 @@ TEST(DatedCsvReader, AFileWithoutBarsSaysSo) {
     ASSERT_EQ(run->ui.messages.size(), 1u);
     EXPECT_EQ(run->ui.messages[0].title, "Dated CSV File Warning");
     EXPECT_EQ(run->ui.messages[0].text, PathOf(*run) + " holds no bars\n" + c.reason);
-    EXPECT_EQ(run->app.shell.SecurityName, "");
     EXPECT_TRUE(run->ArrowAfterMessage());
     const AnalysisStore& s = run->app.store;
     EXPECT_EQ(s.FirstBar, 5);
@@ -559,7 +573,7 @@ TEST(DatedCsvReader, ResultSaysWhetherAnyBarWasLoaded) {
     if (std::string(c.name) != "no file") run.dir.Write(kName, c.bytes);
     run.app.shell.DataPath = run.dir.Path();
     run.app.shell.SecurityName = kName;
-    const DatedCsvResult result = LoadDatedCsvFile(run.app, run.ui);
+    const DatedCsvResult result = LoadWithResult(run);
     EXPECT_EQ(DatedCsvCause(result), c.cause);
     EXPECT_EQ(result.barsLoaded, c.barsLoaded);
     EXPECT_EQ(result.AnyBarLoaded(), c.barsLoaded > 0);
@@ -571,7 +585,7 @@ TEST(DatedCsvReader, MissingFileWarns) {
   ReaderRun run;
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "NONE.csv";
-  ReadDatedCsvFile(run.app, run.ui);
+  ReadDataFile(run.app, run.ui, *FormatNamed("csv"));
   EXPECT_EQ(run.MessageTitle(), "Dated CSV File Warning");
   EXPECT_EQ(run.ui.messages[0].text, "Could not find " + run.dir.Path() + "/NONE.csv in the selected directory.\n" +
                                          run.dir.Path() + "/NONE.csv: no such file");

@@ -28,7 +28,7 @@ TEST(EnsignReader, LoadsEveryRecordAsItsBar) {
   bars[1] = {1141231, 0, 12.25, 11.5, 12};  // an open of 0 stays 0; a date after 1999 keeps its century digit
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadEnsignFile, "SP.D", EnsignFileBytes(bars));
+  run.Load(*FormatNamed("ensign"), "SP.D", EnsignFileBytes(bars));
   const AnalysisStore& s = run.app.store;
   EXPECT_TRUE(run.ui.messages.empty());
   EXPECT_EQ(s.FirstBar, 1);
@@ -66,7 +66,7 @@ TEST(EnsignReader, EndsAtTheLastWholeRecord) {
     run.MarkStore(-1);
     std::string bytes = EnsignFileBytes(Bars(c.wholeRecords));
     bytes.append(static_cast<std::size_t>(c.extraBytes), '\x41');
-    const ReadOutcome outcome = run.Load(ReadEnsignFile, "SP.D", bytes);
+    const ReadOutcome outcome = run.Load(*FormatNamed("ensign"), "SP.D", bytes);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(outcome.read, c.wholeRecords > 0);
     EXPECT_EQ(run.MessageTitle(), *c.message ? "Ensign File Warning" : "");
@@ -93,7 +93,7 @@ TEST(EnsignReader, EndsBeforeAPriceThatIsNotFinite) {
   bars[36].open = std::numeric_limits<double>::quiet_NaN();
   ReaderRun run;
   run.MarkStore(-1);
-  const ReadOutcome outcome = run.Load(ReadEnsignFile, "CYCLE20.D", EnsignFileBytes(bars));
+  const ReadOutcome outcome = run.Load(*FormatNamed("ensign"), "CYCLE20.D", EnsignFileBytes(bars));
   EXPECT_TRUE(outcome.read);
   ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
@@ -111,7 +111,7 @@ TEST(EnsignReader, FastLoadMovesFirstBarAndRescaleStartsThere) {
   SampleBars bars = Bars(200);
   for (SampleBar& bar : bars) bar = {bar.date, bar.open / 100, bar.high / 100, bar.low / 100, bar.close / 100};
   ReaderRun run;
-  run.Load(ReadEnsignFile, "SMALL.D", EnsignFileBytes(bars), 1);
+  run.Load(*FormatNamed("ensign"), "SMALL.D", EnsignFileBytes(bars), 1);
   const AnalysisStore& s = run.app.store;
   EXPECT_EQ(s.FirstBar, 50);
   EXPECT_EQ(s.LastBar, 200);
@@ -121,7 +121,7 @@ TEST(EnsignReader, FastLoadMovesFirstBarAndRescaleStartsThere) {
   EXPECT_EQ(s.BarHigh[200], static_cast<float>(static_cast<float>(3.01) * 100.0));
 
   // Loaded next, a file of fewer than 151 bars starts at the first data bar.
-  run.Load(ReadEnsignFile, "SP.D", EnsignFileBytes(Bars(101)), 1);
+  run.Load(*FormatNamed("ensign"), "SP.D", EnsignFileBytes(Bars(101)), 1);
   EXPECT_EQ(run.app.store.FirstBar, 1);
 }
 
@@ -132,7 +132,7 @@ TEST(EnsignReader, StopsAtTheStoreEnd) {
   bars[4999].high = 5;  // bar 5000, the last loaded: the rescale follows it
   ReaderRun run;
   run.MarkStore(-1);
-  EXPECT_TRUE(run.Load(ReadEnsignFile, "LONG.D", EnsignFileBytes(bars)).read);
+  EXPECT_TRUE(run.Load(*FormatNamed("ensign"), "LONG.D", EnsignFileBytes(bars)).read);
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
@@ -164,7 +164,7 @@ TEST(EnsignReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path() + "   ";  // trailing blanks are trimmed
   run.app.shell.SecurityName = "NONE.D";
-  EXPECT_FALSE(ReadEnsignFile(run.app, run.ui).read);
+  EXPECT_FALSE(ReadDataFile(run.app, run.ui, *FormatNamed("ensign")).read);
   ASSERT_EQ(run.MessageTitle(), "Ensign File Warning");
   EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.D") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
@@ -178,7 +178,7 @@ TEST(EnsignReader, FindsTheFileWhateverItsCase) {
   run.dir.Write("sp.d", EnsignFileBytes(Bars(2)));
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "SP.D";
-  ReadEnsignFile(run.app, run.ui);
+  ReadDataFile(run.app, run.ui, *FormatNamed("ensign"));
   EXPECT_TRUE(run.ui.messages.empty());
   EXPECT_EQ(run.app.store.LastBar, 2);
 }

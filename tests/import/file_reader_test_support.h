@@ -11,14 +11,13 @@
 #include <string>
 #include <string_view>
 
-#include "import/read_outcome.h"
+#include "import/reader_dispatch.h"
 #include "state/app_state.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
 
 namespace tide::file_reader_test {
 
-using Reader = ReadOutcome (*)(AppState&, Ui&);
 
 // One scratch directory, one store, one recording Ui.
 struct ReaderRun {
@@ -28,12 +27,12 @@ struct ReaderRun {
 
   // Writes the bytes as `name` and calls the reader as a click on that file
   // in the file list would.
-  ReadOutcome Load(Reader reader, const std::string& name, std::string_view bytes, int fastLoad = 0) {
+  ReadOutcome Load(const DataFormat& format, const std::string& name, std::string_view bytes, int fastLoad = 0) {
     dir.Write(name, bytes);
     app.shell.DataPath = dir.Path();
     app.shell.SecurityName = name;
     app.settings.FastLoad = static_cast<std::int16_t>(fastLoad);
-    return reader(app, ui);
+    return ReadDataFile(app, ui, format);
   }
 
   // Marks every price and date slot, so a test sees which ones a load left.

@@ -1,6 +1,7 @@
 // The FutureSource reader: a 150-byte header, then 10-byte records of a day
 // number (1 = 1 January 1961) and four prices in hundredths.
 #include "import/futuresource_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(FutureSourceReader, LoadsRecordsFrom16On) {
   records[1] = {1155, 0, 10500, 9500, 0xFFFF};  // an open of 0 is the middle of the range; 0xFFFF is 65535
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadFutureSourceFile, "CL.DCH", FutureSourceRecordBytes(records));
+  run.Load(*FormatNamed("futuresource"), "CL.DCH", FutureSourceRecordBytes(records));
   const AnalysisStore& s = run.app.store;
   EXPECT_TRUE(run.ui.messages.empty());
   EXPECT_EQ(s.FirstBar, 16);
@@ -105,7 +106,7 @@ TEST(FutureSourceReader, CountsCompleteRecords) {
     SCOPED_TRACE(c.name);
     ReaderRun run;
     run.MarkStore(-1);
-    EXPECT_EQ(run.Load(ReadFutureSourceFile, "CL.DCH", c.bytes).read, c.lastBar != 77);
+    EXPECT_EQ(run.Load(*FormatNamed("futuresource"), "CL.DCH", c.bytes).read, c.lastBar != 77);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
     EXPECT_EQ(s.FirstBar, c.lastBar == 77 ? 77 : 16);
@@ -122,7 +123,7 @@ TEST(FutureSourceReader, FastLoadReadsTheLastBarsAndRescalesThem) {
   std::vector<FutureSourceRecord> records(300, FutureSourceRecord{13880, 500, 550, 450, 520});
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadFutureSourceFile, "SMALL.DCH", FutureSourceRecordBytes(records), 1);
+  run.Load(*FormatNamed("futuresource"), "SMALL.DCH", FutureSourceRecordBytes(records), 1);
   const AnalysisStore& s = run.app.store;
   EXPECT_EQ(s.LastBar, 315);
   EXPECT_EQ(s.FirstBar, 165);
@@ -131,14 +132,14 @@ TEST(FutureSourceReader, FastLoadReadsTheLastBarsAndRescalesThem) {
   EXPECT_EQ(s.BarOpen[315], 500.0f);
 
   // Loaded next, a file of fewer than 151 bars starts at the first data bar.
-  run.Load(ReadFutureSourceFile, "CL.DCH", FutureSourceRecordBytes(Records(100)), 1);
+  run.Load(*FormatNamed("futuresource"), "CL.DCH", FutureSourceRecordBytes(Records(100)), 1);
   EXPECT_EQ(run.app.store.FirstBar, 16);
 }
 
 TEST(FutureSourceReader, StopsAtTheStoreEnd) {
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadFutureSourceFile, "LONG.DCH", FutureSourceRecordBytes(std::vector<FutureSourceRecord>(4986, {13880, 500, 550, 450, 520})));
+  run.Load(*FormatNamed("futuresource"), "LONG.DCH", FutureSourceRecordBytes(std::vector<FutureSourceRecord>(4986, {13880, 500, 550, 450, 520})));
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "FutureSource File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
@@ -153,7 +154,7 @@ TEST(FutureSourceReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path() + "/";
   run.app.shell.SecurityName = "NONE.DCH";
-  EXPECT_FALSE(ReadFutureSourceFile(run.app, run.ui).read);
+  EXPECT_FALSE(ReadDataFile(run.app, run.ui, *FormatNamed("futuresource")).read);
   ASSERT_EQ(run.MessageTitle(), "FutureSource File Warning");
   EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.DCH") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());

@@ -41,42 +41,41 @@ struct Outcome {
   }
 };
 
-using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
-
 // The input as its fuzz target hands it to the reader: the file-list readers
 // take all of it with Fast Load for an odd size; the CompuTrac/MetaStock and
 // CSI targets take their options from the first byte.
 Outcome ReadAsItsTarget(const std::string& target, const std::string& input) {
-  auto app = std::make_unique<AppState>();
-  RecordingUi ui;
-  app->shell.DataPath = "/data";
-  app->shell.SecurityName = "SECURITY";
-  app->shell.DataFileNumber = 1;
+  auto store = std::make_unique<AnalysisStore>();
+  LoadRequest request;
+  request.path = "/data/SECURITY";
+  request.folder = "/data";
+  request.dataFileNumber = 1;
   std::string_view bytes = input;
-  app->settings.FastLoad = static_cast<std::int16_t>(input.size() % 2);
+  request.fastLoad = input.size() % 2 == 1;
   const std::uint8_t options = input.empty() ? 0 : static_cast<std::uint8_t>(input[0]);
+  ReadOutcome outcome;
   if (target == "computrac_reader") {
     const std::int16_t lengths[] = {20, 24, 28, 32};
-    app->shell.RecordLength = lengths[options & 3];
-    app->settings.FastLoad = (options >> 2) & 1;
-    ReadComputracBytes(*app, ui, bytes.substr(1));
+    request.recordLength = lengths[options & 3];
+    request.fastLoad = (options >> 2) & 1;
+    outcome = ReadComputracBytes(InMemory(bytes.substr(1)), request, *store);
   } else if (target == "csi_reader") {
-    app->shell.CsiPriceCode = (options & 15) - 8;
-    app->settings.FastLoad = (options >> 4) & 1;
-    ReadCsiBytes(*app, ui, bytes.substr(1));
+    request.csiPriceCode = (options & 15) - 8;
+    request.fastLoad = (options >> 4) & 1;
+    outcome = ReadCsiBytes(InMemory(bytes.substr(1)), request, *store);
   } else {
     const struct {
       const char* target;
-      BytesReader reader;
+      Reader reader;
     } readers[] = {{"ascii_reader", ReadAsciiBytes},         {"dated_csv", ReadDatedCsvBytes},
                    {"ensign_reader", ReadEnsignBytes},       {"futuresource_reader", ReadFutureSourceBytes},
                    {"techtools_reader", ReadTechToolsBytes}, {"worden_reader", ReadWordenBytes}};
     for (const auto& r : readers)
-      if (target == r.target) r.reader(*app, ui, bytes);
+      if (target == r.target) outcome = r.reader(InMemory(bytes), request, *store);
   }
-  AnalysisStore& s = app->store;
+  AnalysisStore& s = *store;
   ClampBarBounds(s);
-  return {ui.messages.empty() ? "" : ui.messages.back().title, s.FirstBar, s.LastBar, s.LastDataBar, s.ViewEndBar};
+  return {outcome.title, s.FirstBar, s.LastBar, s.LastDataBar, s.ViewEndBar};
 }
 
 TEST(FuzzRegressions, ReadersLeaveTheirMessageAndBounds) {

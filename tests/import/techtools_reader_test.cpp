@@ -1,6 +1,7 @@
 // The Technical Tools reader: a header record with the price format code, then
 // 16-byte records of a 1900 serial day number and four raw prices.
 #include "import/techtools_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(TechToolsReader, LoadsRecordsFrom2OnUnderTheFileCode) {
   records[1] = {36526, 0, 0xFFFF, 1234, 1235};  // an open of 0 stays 0
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadTechToolsFile, "IBM.TTD", TechToolsRecordBytes(-3, records));
+  run.Load(*FormatNamed("techtools"), "IBM.TTD", TechToolsRecordBytes(-3, records));
   const AnalysisStore& s = run.app.store;
   EXPECT_TRUE(run.ui.messages.empty());
   EXPECT_EQ(s.FirstBar, 2);
@@ -132,7 +133,7 @@ TEST(TechToolsReader, RefusesWhatItCannotRead) {
     SCOPED_TRACE(c.name);
     ReaderRun run;
     run.MarkStore(-1);
-    EXPECT_EQ(run.Load(ReadTechToolsFile, "IBM.TTD", c.bytes).read, c.lastBar != 77);
+    EXPECT_EQ(run.Load(*FormatNamed("techtools"), "IBM.TTD", c.bytes).read, c.lastBar != 77);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
     EXPECT_EQ(s.FirstBar, c.lastBar == 77 ? 77 : 2);
@@ -148,7 +149,7 @@ TEST(TechToolsReader, FastLoadReadsTheLastBarsAndRescalesThem) {
   std::vector<TechToolsRecord> records(300, TechToolsRecord{36161, 500, 550, 450, 520});
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadTechToolsFile, "SMALL.TTD", TechToolsRecordBytes(2, records), 1);
+  run.Load(*FormatNamed("techtools"), "SMALL.TTD", TechToolsRecordBytes(2, records), 1);
   const AnalysisStore& s = run.app.store;
   EXPECT_EQ(s.LastBar, 301);
   EXPECT_EQ(s.FirstBar, 151);
@@ -156,13 +157,13 @@ TEST(TechToolsReader, FastLoadReadsTheLastBarsAndRescalesThem) {
   EXPECT_EQ(s.BarHigh[151], static_cast<float>(static_cast<float>(5.5) * 100.0));
 
   // Loaded next, a file of fewer than 151 bars starts at the first data bar.
-  run.Load(ReadTechToolsFile, "IBM.TTD", TechToolsRecordBytes(2, Records(100)), 1);
+  run.Load(*FormatNamed("techtools"), "IBM.TTD", TechToolsRecordBytes(2, Records(100)), 1);
   EXPECT_EQ(run.app.store.FirstBar, 2);
 }
 
 TEST(TechToolsReader, StopsAtTheStoreEnd) {
   ReaderRun run;
-  run.Load(ReadTechToolsFile, "LONG.TTD",
+  run.Load(*FormatNamed("techtools"), "LONG.TTD",
            TechToolsRecordBytes(2, std::vector<TechToolsRecord>(5000, {36161, 500, 550, 450, 520})));
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Technical Tools File Warning");
@@ -178,7 +179,7 @@ TEST(TechToolsReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "NONE.TTD";
-  EXPECT_FALSE(ReadTechToolsFile(run.app, run.ui).read);
+  EXPECT_FALSE(ReadDataFile(run.app, run.ui, *FormatNamed("techtools")).read);
   ASSERT_EQ(run.MessageTitle(), "Technical Tools File Warning");
   EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.TTD") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());
@@ -198,7 +199,7 @@ TEST(TechToolsReader, ReadsWhatTheSampleWriterWrites) {
     for (int k = 0; k < 20; ++k) bars.push_back({1000101 + k, 2 * c.scale, 3 * c.scale, 1 * c.scale, 2.5 * c.scale});
     EXPECT_EQ(TechToolsSampleCode(bars), c.code);
     ReaderRun run;
-    run.Load(ReadTechToolsFile, "S.TTD", TechToolsFileBytes(bars));
+    run.Load(*FormatNamed("techtools"), "S.TTD", TechToolsFileBytes(bars));
     const float rescale = bars.back().high < 10 ? 100 : 1;
     EXPECT_EQ(run.app.store.BarDate[21], 1000120.0f);
     EXPECT_FLOAT_EQ(run.app.store.BarClose[21], static_cast<float>(2.5 * c.scale) * rescale);

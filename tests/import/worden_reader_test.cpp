@@ -1,6 +1,7 @@
 // The Worden TC2000 reader: a 48-byte header with the name and the field-count
 // byte, then records of MBF fields date, high, low, close, volume, open.
 #include "import/worden_reader.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(WordenReader, LoadsBarsAndTakesTheName) {
   bars[1] = {1141231, 0, 12.25, 11.5, 12, 5e5};  // an open of 0 stays 0
   ReaderRun run;
   run.MarkStore(-1);
-  run.Load(ReadWordenFile, "IBM.NDX", WordenFileBytes(bars, "INTL BUSINESS MACHINES CORP"));
+  run.Load(*FormatNamed("worden"), "IBM.NDX", WordenFileBytes(bars, "INTL BUSINESS MACHINES CORP"));
   const AnalysisStore& s = run.app.store;
   EXPECT_TRUE(run.ui.messages.empty());
   EXPECT_EQ(run.app.shell.SecurityName, "INTL BUSINESS MACHINES");  // the 22 characters as they stand
@@ -67,7 +68,7 @@ TEST(WordenReader, NameFromTheHeader) {
     std::string bytes = WordenFileBytes(Bars(1), "");
     bytes.replace(0, c.field.size(), c.field);
     ReaderRun run;
-    run.Load(ReadWordenFile, "KEEP.NDX", bytes);
+    run.Load(*FormatNamed("worden"), "KEEP.NDX", bytes);
     EXPECT_EQ(run.app.shell.SecurityName, c.name);
     EXPECT_EQ(run.app.store.LastBar, 1);
   }
@@ -105,7 +106,7 @@ TEST(WordenReader, FieldCountAndRecordCount) {
     ReaderRun run;
     run.MarkStore(-1);
     const bool loaded = c.lastBar != 77;
-    EXPECT_EQ(run.Load(ReadWordenFile, "W.NDX", bytes).read, loaded);
+    EXPECT_EQ(run.Load(*FormatNamed("worden"), "W.NDX", bytes).read, loaded);
     const AnalysisStore& s = run.app.store;
     EXPECT_EQ(s.LastBar, c.lastBar);
     EXPECT_EQ(s.FirstBar, loaded ? 1 : 77);
@@ -131,7 +132,7 @@ TEST(WordenReader, FastLoadMovesFirstBarAndRescaleStartsThere) {
   SampleBars bars = Bars(200);
   for (SampleBar& bar : bars) bar = {bar.date, bar.open / 100, bar.high / 100, bar.low / 100, bar.close / 100};
   ReaderRun run;
-  run.Load(ReadWordenFile, "SMALL.NDX", WordenFileBytes(bars, "SMALL"), 1);
+  run.Load(*FormatNamed("worden"), "SMALL.NDX", WordenFileBytes(bars, "SMALL"), 1);
   const AnalysisStore& s = run.app.store;
   EXPECT_EQ(s.FirstBar, 50);
   EXPECT_EQ(s.LastBar, 200);
@@ -139,13 +140,13 @@ TEST(WordenReader, FastLoadMovesFirstBarAndRescaleStartsThere) {
   EXPECT_EQ(s.BarHigh[50], static_cast<float>(static_cast<float>(1.51) * 100.0));
 
   // Loaded next, a file of fewer than 151 bars starts at the first data bar.
-  run.Load(ReadWordenFile, "W.NDX", WordenFileBytes(Bars(101), "W"), 1);
+  run.Load(*FormatNamed("worden"), "W.NDX", WordenFileBytes(Bars(101), "W"), 1);
   EXPECT_EQ(run.app.store.FirstBar, 1);
 }
 
 TEST(WordenReader, StopsAtTheStoreEnd) {
   ReaderRun run;
-  run.Load(ReadWordenFile, "LONG.NDX", WordenFileBytes(Bars(5001), "LONG"));
+  run.Load(*FormatNamed("worden"), "LONG.NDX", WordenFileBytes(Bars(5001), "LONG"));
   const AnalysisStore& s = run.app.store;
   ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
   EXPECT_EQ(run.ui.messages[0].text,
@@ -160,7 +161,7 @@ TEST(WordenReader, MissingFileLeavesTheStore) {
   run.MarkStore(-1);
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "NONE.NDX";
-  EXPECT_FALSE(ReadWordenFile(run.app, run.ui).read);
+  EXPECT_FALSE(ReadDataFile(run.app, run.ui, *FormatNamed("worden")).read);
   ASSERT_EQ(run.MessageTitle(), "Worden TC2000 File Warning");
   EXPECT_EQ(run.ui.messages[0].text, run.dir.File("NONE.NDX") + ": no such file");
   EXPECT_TRUE(run.ArrowAfterMessage());

@@ -1,6 +1,7 @@
 // Bounded reads of data files: ReadFileHead, and every reader on a file far
 // larger than the memory it may use.
 #include "io/file_bytes.h"
+#include "import/reader_dispatch.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -80,11 +81,9 @@ TEST(ReadFileHead, SparseFileOfFiveGigabytesIsReadOnlyToTheLimit) {
   EXPECT_TRUE(head->cut);
 }
 
-using Reader = ReadOutcome (*)(AppState&, Ui&);
-
 struct SparseCase {
   const char* name;
-  Reader reader;
+  const DataFormat& format;
   std::string fileName;
   std::string bytes;  // the file's start; a hole of zeros follows to 5 GB
   const char* title;  // the message's title, or "" for none
@@ -112,7 +111,7 @@ long PeakMegabytesOfRead(const SparseCase& c, const std::string& folder) {
     app->shell.SecurityName = c.fileName;
     app->shell.DataFileNumber = 1;
     app->shell.RecordLength = 28;
-    c.reader(*app, ui);
+    ReadDataFile(*app, ui, c.format);
     ClampBarBounds(app->store);
     const std::string title = ui.messages.empty() ? "" : ui.messages.back().title;
     return title == c.title && app->store.LastBar == c.lastBar;
@@ -132,15 +131,15 @@ std::string AsciiLines(int count) {
 TEST(BoundedRead, EveryReaderReadsAFiveGigabyteFileInBoundedMemory) {
   TempFolder folder;
   const SparseCase cases[] = {
-      {"ascii", ReadAsciiFile, "BIG.TXT", AsciiLines(100) + "\r\n", "", 104},
-      {"ascii without an end of its lines", ReadAsciiFile, "ZEROS.TXT", "", kAsciiWarningTitle, 0},
-      {"dated csv", ReadDatedCsvFile, "BIG.csv", "Date,Open,High,Low,Close\r\n", kDatedCsvWarningTitle, 0},
-      {"ensign", ReadEnsignFile, "BIG.D", "", "Ensign File Warning", kMaxBar},
-      {"futuresource", ReadFutureSourceFile, "BIG.DCH", "", "FutureSource File Warning", kMaxBar},
-      {"technical tools", ReadTechToolsFile, "BIG.TTD", "", "Technical Tools File Warning", kMaxBar},
-      {"worden", ReadWordenFile, "BIG.NDX", std::string(26, 'x') + "M", "Worden TC2000 File Warning", kMaxBar},
+      {"ascii", *FormatNamed("ascii"), "BIG.TXT", AsciiLines(100) + "\r\n", "", 104},
+      {"ascii without an end of its lines", *FormatNamed("ascii"), "ZEROS.TXT", "", kAsciiWarningTitle, 0},
+      {"dated csv", *FormatNamed("csv"), "BIG.csv", "Date,Open,High,Low,Close\r\n", kDatedCsvWarningTitle, 0},
+      {"ensign", *FormatNamed("ensign"), "BIG.D", "", "Ensign File Warning", kMaxBar},
+      {"futuresource", *FormatNamed("futuresource"), "BIG.DCH", "", "FutureSource File Warning", kMaxBar},
+      {"technical tools", *FormatNamed("techtools"), "BIG.TTD", "", "Technical Tools File Warning", kMaxBar},
+      {"worden", *FormatNamed("worden"), "BIG.NDX", std::string(26, 'x') + "M", "Worden TC2000 File Warning", kMaxBar},
       // The header's last record (0x1000 = 4096) decides, not the file's size.
-      {"computrac", ReadComputracFile, "F1.DAT", std::string("\0\0\0\x10", 4), "", 4096},
+      {"computrac", *FormatNamed("computrac"), "F1.DAT", std::string("\0\0\0\x10", 4), "", 4096},
   };
   for (const SparseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,24 +172,21 @@ TEST(BoundedRead, ACsvFileOfFiveGigabytesIsToldByItsFirstLine) {
 // bytes leave the same message, bounds (after the run's clamp) and bars, just
 // below, at and beyond that bar, with and without Fast Load.
 TEST(BoundedRead, ReadingToTheLastUsableBarChangesNothing) {
-  using BytesReader = ReadOutcome (*)(AppState&, Ui&, std::optional<std::string_view>);
-  const std::string record16(16, '\x01');
   const struct {
     const char* name;
-    Reader fileReader;
-    BytesReader bytesReader;
+    const DataFormat& format;
     const char* fileName;
     std::string (*file)(int bars);
   } readers[] = {
-      {"ascii", ReadAsciiFile, ReadAsciiBytes, "A.TXT", [](int bars) { return AsciiLines(bars); }},
-      {"ensign", ReadEnsignFile, ReadEnsignBytes, "A.D", [](int bars) { return std::string(28 * bars, '\x01'); }},
-      {"futuresource", ReadFutureSourceFile, ReadFutureSourceBytes, "A.DCH",
+      {"ascii", *FormatNamed("ascii"), "A.TXT", [](int bars) { return AsciiLines(bars); }},
+      {"ensign", *FormatNamed("ensign"), "A.D", [](int bars) { return std::string(28 * bars, '\x01'); }},
+      {"futuresource", *FormatNamed("futuresource"), "A.DCH",
        [](int bars) { return std::string(150 + 10 * bars, '\x01'); }},
-      {"technical tools", ReadTechToolsFile, ReadTechToolsBytes, "A.TTD",
+      {"technical tools", *FormatNamed("techtools"), "A.TTD",
        [](int bars) { return std::string(2, '\0') + std::string(14 + 16 * bars, '\x01'); }},
       // 255 - 71 fields a record: the longest stride, so that 5151 records
       // run past the bytes read when the stride is that of 6 fields.
-      {"worden", ReadWordenFile, ReadWordenBytes, "A.NDX",
+      {"worden", *FormatNamed("worden"), "A.NDX",
        [](int bars) { return std::string(26, 'x') + "\xff" + std::string(21 + 736 * bars, '\x01'); }},
   };
   for (const auto& r : readers) {
@@ -200,22 +196,22 @@ TEST(BoundedRead, ReadingToTheLastUsableBarChangesNothing) {
         TempFolder folder;
         const std::string bytes = r.file(bars);
         folder.Write(r.fileName, bytes);
-        struct Run {
-          std::unique_ptr<AppState> app = std::make_unique<AppState>();
-          RecordingUi ui;
-        } bounded, whole;
-        for (Run* run : {&bounded, &whole}) {
-          run->app->shell.DataPath = folder.Path();
-          run->app->shell.SecurityName = r.fileName;
-          run->app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
-        }
-        r.fileReader(*bounded.app, bounded.ui);
-        r.bytesReader(*whole.app, whole.ui, bytes);
-        AnalysisStore& a = bounded.app->store;
-        AnalysisStore& b = whole.app->store;
+        auto bounded = std::make_unique<AppState>();
+        RecordingUi ui;
+        bounded->shell.DataPath = folder.Path();
+        bounded->shell.SecurityName = r.fileName;
+        bounded->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
+        const ReadOutcome boundedOutcome = ReadDataFile(*bounded, ui, r.format);
+        auto whole = std::make_unique<AnalysisStore>();
+        LoadRequest request;
+        request.path = folder.File(r.fileName);
+        request.fastLoad = fastLoad == 1;
+        const ReadOutcome wholeOutcome = r.format.reader(InMemory(bytes), request, *whole);
+        AnalysisStore& a = bounded->store;
+        AnalysisStore& b = *whole;
         ClampBarBounds(a);
         ClampBarBounds(b);
-        EXPECT_EQ(bounded.ui.messages.size(), whole.ui.messages.size());
+        EXPECT_EQ(boundedOutcome.message, wholeOutcome.message);
         EXPECT_EQ(a.FirstBar, b.FirstBar);
         EXPECT_EQ(a.LastBar, b.LastBar);
         EXPECT_EQ(a.LastDataBar, b.LastDataBar);
