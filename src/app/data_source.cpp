@@ -12,18 +12,6 @@
 namespace tide {
 namespace {
 
-const SourceType kSourceTypes[] = {
-    {"ascii", "ASCII", SourceList::FileList},
-    {"ensign", "Ensign", SourceList::FileList},
-    {"futuresource", "FutureSource", SourceList::FileList},
-    {"techtools", "Technical Tools", SourceList::FileList},
-    {"worden", "Worden TC2000", SourceList::FileList},
-    {"csv", "Dated CSV", SourceList::FileList},
-    {"computrac", "CompuTrac", SourceList::MasterList},
-    {"metastock", "MetaStock", SourceList::MasterList},
-    {"csi", "CSI", SourceList::MasterList},
-};
-
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
@@ -64,41 +52,24 @@ bool IsDatedCsvFile(const std::string& path) {
 
 }  // namespace
 
-const SourceType* FindSourceType(const std::string& name) {
-  for (const SourceType& type : kSourceTypes)
-    if (name == type.name) return &type;
-  return nullptr;
-}
-
-// DIR:K by the master file found in DIR; the file-list types by the extension
-// their file list offers (in any case), a .csv file by its header; anything
-// else is ASCII.
-const SourceType& GuessSourceType(const std::string& source) {
-  if (const char* master = GuessMasterSourceType(source)) return *FindSourceType(master);
-  if (IsDatedCsvFile(source)) return *FindSourceType("csv");
-  static const struct {
-    const char* extension;
-    const char* type;
-  } kExtensionTypes[] = {{"D", "ensign"}, {"DCH", "futuresource"}, {"TTD", "techtools"}, {"NDX", "worden"}};
+// DIR:K by the master file found in DIR; the file-list formats by the
+// extension their file list offers (in any case), a .csv file by its header;
+// anything else is ASCII.
+const DataFormat& GuessSourceFormat(const std::string& source) {
+  if (const char* master = GuessMasterSourceType(source)) return *FormatNamed(master);
+  if (IsDatedCsvFile(source)) return *FormatNamed("csv");
   const std::string extension = Extension(source);
-  for (const auto& entry : kExtensionTypes)
-    if (extension == entry.extension) return *FindSourceType(entry.type);
-  return kSourceTypes[0];
+  for (const DataFormat& format : DataFormats())
+    if (!format.extension.empty() && extension == format.extension) return format;
+  return *FormatNamed("ascii");
 }
 
-std::string SourceTypeNames() {
-  std::string names;
-  for (const SourceType& type : kSourceTypes) names += (names.empty() ? "" : ", ") + std::string(type.name);
-  return names;
-}
-
-bool SelectSource(AppState& app, Ui& ui, const SourceType& type, const std::string& source, std::string& error) {
-  if (type.list == SourceList::MasterList) {
-    if (!SelectMasterSource(app, ui, type.dataType, source, error)) return false;
+bool SelectSource(AppState& app, Ui& ui, const DataFormat& format, const std::string& source, std::string& error) {
+  if (format.master != MasterFile::None) {
+    if (!SelectMasterSource(app, ui, format, source, error)) return false;
   } else {
     SelectFile(app.shell, source);
-    const std::string name = type.dataType;
-    app.shell.DataType = DataTypeField(name == "ASCII" ? "ASCII       " + AsciiExtensionChoice(source) : name);
+    app.shell.DataType = DataTypeOf(format, AsciiExtensionChoice(source));
   }
   // As a click in its list would: the source is the current security.
   app.shell.Current = LocationOf(app.shell);

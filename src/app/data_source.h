@@ -4,33 +4,21 @@
 
 #include <string>
 
+#include "import/data_formats.h"
 #include "state/app_state.h"
 
 namespace tide {
 
-enum class SourceList { FileList, MasterList };
-
-struct SourceType {
-  const char* name;      // as --type takes it: "ascii", "ensign", ...
-  const char* dataType;  // DataType before padding to 15 characters
-  SourceList list;       // which list offers it, so which run loads it
-};
-
-// The type named by --type, or nullptr.
-const SourceType* FindSourceType(const std::string& name);
-
-// The type a SOURCE has without --type: by the file's extension (a .csv file
-// by its first line too), "DIR:K" by the master file found in DIR, anything
-// else ASCII.
-const SourceType& GuessSourceType(const std::string& source);
-
-// The names --type accepts, separated by ", ".
-std::string SourceTypeNames();
+// The format a SOURCE has without --type: by the file's extension (a .csv file
+// by its header too), "DIR:K" by the master file found in DIR, anything else
+// ASCII.
+const DataFormat& GuessSourceFormat(const std::string& source);
 
 // Sets DataType, DataPath and SecurityName (and, for a master-list entry, the
-// numbers its master record gives) for the source. False, with the reason in
-// error, when the source cannot be selected; messages of a master-file reader
-// go to ui as in the desktop program.
-bool SelectSource(AppState& app, Ui& ui, const SourceType& type, const std::string& source, std::string& error);
+// numbers its master record gives) for the source, and makes it the current
+// security. False, with the reason in error, when the source cannot be
+// selected; messages of a master-file reader go to ui as in the desktop
+// program.
+bool SelectSource(AppState& app, Ui& ui, const DataFormat& format, const std::string& source, std::string& error);
 
 }  // namespace tide

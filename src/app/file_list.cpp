@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "import/master_file.h"
+#include "import/data_formats.h"
 #include "import/master_list.h"
-#include "import/qmaster_file.h"
 
 namespace tide {
 namespace {
@@ -40,34 +39,6 @@ std::string RightTrimmed(std::string_view text) {
   std::size_t end = text.size();
   while (end > 0 && text[end - 1] == ' ') --end;
   return std::string(text.substr(0, end));
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// The exact data types other than ASCII, the pattern of their files and the
-// master file, if any, whose securities MasterList shows instead.
-enum class MasterFile { None, Master, QMaster };
-struct TypeFiles {
-  std::string_view dataType;
-  std::string_view pattern;
-  MasterFile master;
-};
-constexpr TypeFiles kTypeFiles[] = {
-    {"CompuTrac      ", "Master", MasterFile::Master},
-    {"CSI            ", "QMaster", MasterFile::QMaster},
-    {"Ensign         ", "*.D", MasterFile::None},
-    {"FutureSource   ", "*.DCH", MasterFile::None},
-    {"MetaStock      ", "Master", MasterFile::Master},
-    {"Technical Tools", "*.TTD", MasterFile::None},
-    {"Worden TC2000  ", "*.NDX", MasterFile::None},
-    {"Dated CSV      ", "*.csv", MasterFile::None},
-};
-
-// Fills MasterList from the master file of DataPath; a master file that
-// cannot be read reports itself.
-void FillMasterList(AppState& app, Ui& ui, MasterFile master) {
-  if (master == MasterFile::Master) ReadMasterFile(app, ui);
-  if (master == MasterFile::QMaster) ReadQMasterFile(app, ui);
 }
 
 }  // namespace
@@ -113,15 +84,11 @@ void ShowDataFiles(AppState& app, Ui& ui) {
   const std::string folder = RightTrimmed(shell.DataPath);
   const std::string type = shell.DataType;
   app.panels.fileList.DataType = type;
-  if (StartsWith(type, "ASCII")) {
-    PointFileList(app, ui, folder, "*." + std::string(type.substr(type.size() >= 3 ? type.size() - 3 : 0)));
-  }
-  for (const TypeFiles& files : kTypeFiles) {
-    if (type != files.dataType) continue;
-    if (files.master != MasterFile::None) ui.SetVisible(Control::MasterList, true);
-    PointFileList(app, ui, folder, std::string(files.pattern));
-    if (files.master != MasterFile::None) FillMasterList(app, ui, files.master);
-  }
+  const DataFormat* format = FormatOfDataType(type);
+  if (format == nullptr) return;
+  if (format->master != MasterFile::None) ui.SetVisible(Control::MasterList, true);
+  PointFileList(app, ui, folder, FilePatternOf(*format, type));
+  if (format->master != MasterFile::None) ReadMasterListOf(app, ui, format->master);
 }
 
 // A click names a security of the list on screen: its data type and folder

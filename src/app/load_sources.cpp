@@ -10,16 +10,16 @@ namespace tide {
 
 int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostream& err,
                 const std::function<void(const SourceLoad&)>& loaded) {
-  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  const DataFormat* forcedType = options.type.empty() ? nullptr : FormatNamed(options.type);
   if (!options.type.empty() && forcedType == nullptr) {
-    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
+    err << "tide98: unknown data type '" << options.type << "' (known: " << FormatNames() << ")\n";
     return 2;
   }
   app.settings.FastLoad = options.fast ? 1 : 0;
   app.settings.SaveToFile = 0;  // a command exports on its own, after the loads
   int status = 0;
   for (const std::string& source : options.sources) {
-    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    const DataFormat& type = forcedType != nullptr ? *forcedType : GuessSourceFormat(source);
     std::string error;
     if (!SelectSource(app, ui, type, source, error)) {
       err << "tide98: " << source << ": " << error << '\n';
@@ -28,7 +28,7 @@ int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostrea
     }
     // The name the list shows, before a failed read puts the last one back.
     SourceLoad load{app.shell.SecurityName};
-    if (type.list == SourceList::MasterList) {
+    if (type.master != MasterFile::None) {
       RunFromMasterList(app, ui);
     } else {
       RunFromFileList(app, ui);

@@ -39,17 +39,16 @@ const char* GuessMasterSourceType(const std::string& source) {
   return !master && qmaster ? "csi" : "metastock";
 }
 
-bool SelectMasterSource(AppState& app, Ui& ui, const std::string& dataType, const std::string& source, std::string& error) {
+bool SelectMasterSource(AppState& app, Ui& ui, const DataFormat& format, const std::string& source, std::string& error) {
   std::string dir;
   long k = 0;
   if (!SplitMasterSource(source, dir, k)) {
     error = "a master-list source is DIR:K, K the number of the security in the list (from 1)";
     return false;
   }
-  app.shell.DataType = DataTypeField(dataType);
+  app.shell.DataType = DataTypeOf(format);
   app.shell.DataPath = dir;
-  const bool csi = app.shell.DataType.compare(0, 3, "CSI") == 0;
-  if (!(csi ? ReadQMasterFile(app, ui) : ReadMasterFile(app, ui))) {
+  if (!ReadMasterListOf(app, ui, format.master)) {
     error = "no master list to select from";
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "import/data_formats.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -19,10 +20,9 @@ bool SplitMasterSource(const std::string& source, std::string& dir, long& k);
 const char* GuessMasterSourceType(const std::string& source);
 
 // Points the shell at DIR:K: DataType, DataPath := DIR, the master list read
-// from DIR's "QMaster" (a CSI type) or "Master" (the others), then line K
-// selected. False, with the reason in error, when the source is not DIR:K, the
+// from the format's master file in DIR, then line K selected. False, with the reason in error, when the source is not DIR:K, the
 // master file cannot be read (its reader has shown its message) or the list
 // has no line K.
-bool SelectMasterSource(AppState& app, Ui& ui, const std::string& dataType, const std::string& source, std::string& error);
+bool SelectMasterSource(AppState& app, Ui& ui, const DataFormat& format, const std::string& source, std::string& error);
 
 }  // namespace tide

@@ -62,17 +62,17 @@ std::string AbsoluteSource(const std::string& source) {
 }
 
 int AddSources(AppState& app, ConsoleUi& ui, const PortfolioOptions& options, std::ostream& err) {
-  const SourceType* forcedType = options.type.empty() ? nullptr : FindSourceType(options.type);
+  const DataFormat* forcedType = options.type.empty() ? nullptr : FormatNamed(options.type);
   if (!options.type.empty() && forcedType == nullptr) {
-    err << "tide98: unknown data type '" << options.type << "' (known: " << SourceTypeNames() << ")\n";
+    err << "tide98: unknown data type '" << options.type << "' (known: " << FormatNames() << ")\n";
     return 2;
   }
   int status = 0;
   for (const std::string& operand : options.operands) {
     const std::string source = AbsoluteSource(operand);
-    const SourceType& type = forcedType != nullptr ? *forcedType : GuessSourceType(source);
+    const DataFormat& type = forcedType != nullptr ? *forcedType : GuessSourceFormat(source);
     std::error_code error;
-    if (type.list == SourceList::FileList && !source.empty() && source.back() != '/' &&
+    if (type.master == MasterFile::None && !source.empty() && source.back() != '/' &&
         !std::filesystem::is_regular_file(FindPathIgnoringCase(source), error)) {
       err << "tide98: " << operand << ": no such file\n";
       status = 1;

@@ -119,8 +119,8 @@ std::optional<std::string> ParseRenderArgs(const std::vector<std::string>& args,
       options.sources);
   if (walk.use == OptionUse::Invalid) return reason;
   if (walk.stoppedAt != nullptr) return "unknown or incomplete option '" + *walk.stoppedAt + "'";
-  if (!options.type.empty() && FindSourceType(options.type) == nullptr)
-    return "unknown data type '" + options.type + "' (known: " + SourceTypeNames() + ")";
+  if (!options.type.empty() && FormatNamed(options.type) == nullptr)
+    return "unknown data type '" + options.type + "' (known: " + FormatNames() + ")";
   if (options.sources.empty()) return "render needs at least one SOURCE";
   if (options.output == Output::None) return "render needs an output: --png, --pdf, --svg or --ops OUT";
   return std::nullopt;

@@ -1,6 +1,9 @@
 // Filling MasterList and selecting from it.
 #include "import/master_list.h"
 
+#include "import/master_file.h"
+#include "import/qmaster_file.h"
+
 namespace tide {
 namespace {
 
@@ -34,6 +37,12 @@ void ShowMasterList(ShellState& shell, Ui& ui, const std::vector<MasterListEntry
   ui.SetVisible(Control::FileList, false);
   ui.SetVisible(Control::MasterList, true);
   ui.SetMasterList(shell.MasterListItems);
+}
+
+bool ReadMasterListOf(AppState& app, Ui& ui, MasterFile master) {
+  if (master == MasterFile::Master) return ReadMasterFile(app, ui);
+  if (master == MasterFile::QMaster) return ReadQMasterFile(app, ui);
+  return false;
 }
 
 bool SelectMasterListEntry(ShellState& shell, int index) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "import/data_formats.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -33,6 +34,10 @@ void ShowMasterList(ShellState& shell, Ui& ui, const std::vector<MasterListEntry
 // RecordLength from that entry whatever the type, SecurityName := the line's
 // text. False, and nothing changed, for a line the list does not have.
 bool SelectMasterListEntry(ShellState& shell, int index);
+
+// Fills MasterList from the master file of the kind in DataPath ("Master" or
+// "QMaster"); false, the file having said why, when it lists nothing.
+bool ReadMasterListOf(AppState& app, Ui& ui, MasterFile master);
 
 // A name padded with blanks or cut to the list's 24 characters.
 std::string MasterListName(std::string_view name);

@@ -2,8 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "import/computrac_reader.h"
-#include "import/csi_reader.h"
+#include "import/data_formats.h"
 #include "import/reader_contract.h"
 #include "io/case_insensitive_path.h"
 #include "portfolio/portfolio_commands.h"
@@ -19,8 +18,6 @@ bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") !
 // A number the type field keeps in three characters, as PackedField writes it.
 bool FitsPackedField(int number) { return number >= -99 && number <= 999; }
 
-bool IsCsi(const SecurityLocation& security) { return security.DataType.compare(0, 3, "CSI") == 0; }
-
 // Why the entry would not load back from Portfolo.DAT, or nothing: a line
 // break ends the line, "***" marks where the name begins, and a packed number
 // longer than its field loses digits.
@@ -30,11 +27,12 @@ std::string EntryProblem(const SecurityLocation& security) {
   const std::string marker(kPortfolioMarker);
   if (security.SecurityName.find(marker) != std::string::npos) return "its name holds \"" + marker + "\".";
   if (security.DataPath.find(marker) != std::string::npos) return "its folder holds \"" + marker + "\".";
-  if (!IsMasterFileType(security.DataType)) return "";
+  const DataFormat* format = FormatOfDataType(security.DataType);
+  if (format == nullptr || format->packed == PackedNumbers::None) return "";
   if (!FitsPackedField(security.DataFileNumber))
     return "its file number " + std::to_string(security.DataFileNumber) +
            " is longer than the three characters kept for it.";
-  if (!IsCsi(security) && !FitsPackedField(security.RecordLength))
+  if (format->packed == PackedNumbers::RecordLength && !FitsPackedField(security.RecordLength))
     return "its record length " + std::to_string(security.RecordLength) +
            " is longer than the three characters kept for it.";
   return "";
@@ -43,12 +41,12 @@ std::string EntryProblem(const SecurityLocation& security) {
 // Why the entry would name no file to load, or nothing: the data file the
 // entry leads to is not there (a master entry leads to its F<n> file).
 std::string MissingFileProblem(const SecurityLocation& security) {
-  ShellState located;
-  Locate(located, security);
+  const DataFormat* format = FormatOfDataType(security.DataType);
   std::string fileName = security.SecurityName;
-  if (IsMasterFileType(security.DataType))
-    fileName = IsCsi(security) ? CsiFileName(security.DataFileNumber) : ComputracFileName(security.DataFileNumber);
-  const std::string path = DataFilePath(located, fileName);
+  if (format != nullptr && format->fileName != nullptr) fileName = format->fileName(security.DataFileNumber);
+  std::string folder = security.DataPath;
+  folder.erase(folder.find_last_not_of(' ') + 1);
+  const std::string path = JoinedPath(folder, fileName);
   std::error_code error;
   if (std::filesystem::is_regular_file(FindPathIgnoringCase(path), error)) return "";
   return path + ": no such file";

@@ -3,6 +3,7 @@
 
 #include "portfolio/portfolio_entry.h"
 #include "engine/number_text.h"
+#include "import/data_formats.h"
 
 namespace tide {
 
@@ -12,21 +13,21 @@ std::string PackedField(const std::string& numberText) {
 }
 
 bool IsMasterFileType(const std::string& dataType) {
-  return dataType.compare(0, 9, "CompuTrac") == 0 || dataType.compare(0, 9, "MetaStock") == 0 ||
-         dataType.compare(0, 3, "CSI") == 0;
+  const DataFormat* format = FormatOfDataType(dataType);
+  return format != nullptr && format->packed != PackedNumbers::None;
 }
 
 std::string TypeField(const SecurityLocation& shell) {
   const std::string dataType = DataTypeField(shell.DataType);
-  const std::string head9 = dataType.substr(0, 9);
-  if (head9 == "CompuTrac" || head9 == "MetaStock") {
-    return head9 + PackedField(StandardText(int{shell.RecordLength})) +
-           PackedField(StandardText(int{shell.DataFileNumber}));
-  }
-  if (dataType.substr(0, 3) == "CSI") {
-    return "CSI" + PackedField(StandardText(shell.CsiPriceCode)) + std::string(6, ' ') +
-           PackedField(StandardText(int{shell.DataFileNumber}));
-  }
+  const DataFormat* format = FormatOfDataType(dataType);
+  const std::string fileNumber = PackedField(StandardText(int{shell.DataFileNumber}));
+  // The type text, then the numbers: the record length in characters 10 to
+  // 12, or the price code in 4 to 6 and six blanks; the file number last.
+  if (format != nullptr && format->packed == PackedNumbers::RecordLength)
+    return std::string(format->typeText) + PackedField(StandardText(int{shell.RecordLength})) + fileNumber;
+  if (format != nullptr && format->packed == PackedNumbers::PriceCode)
+    return std::string(format->typeText) + PackedField(StandardText(shell.CsiPriceCode)) + std::string(6, ' ') +
+           fileNumber;
   return dataType;
 }
 

@@ -91,7 +91,7 @@ TEST(ListCommand, GuessesTheTypeOfDirK) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    EXPECT_STREQ(GuessSourceType(c.source).name, c.type);
+    EXPECT_EQ(GuessSourceFormat(c.source).cliName, c.type);
   }
 }
 
@@ -107,7 +107,7 @@ TEST(ListCommand, AnalyzesDirKAsAClickOnLineK) {
   AppState app;
   RecordingUi ui;
   std::string error;
-  ASSERT_TRUE(SelectSource(app, ui, *FindSourceType("metastock"), dir.Path() + ":1", error));
+  ASSERT_TRUE(SelectSource(app, ui, *FormatNamed("metastock"), dir.Path() + ":1", error));
   EXPECT_EQ(app.shell.DataType, "MetaStock      ");
   EXPECT_EQ(app.shell.DataPath, dir.Path());
   EXPECT_EQ(app.shell.DataFileNumber, 1);

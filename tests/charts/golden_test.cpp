@@ -40,7 +40,7 @@ std::vector<std::string> DrawSample(const GoldenCase& c) {
   RecordingUi ui;
   std::string error;
   const std::string path = std::string(TIDE_SOURCE_DIR) + "/data/samples/ascii/" + c.sample;
-  EXPECT_TRUE(SelectSource(*app, ui, *FindSourceType("ascii"), path, error)) << error;
+  EXPECT_TRUE(SelectSource(*app, ui, *FormatNamed("ascii"), path, error)) << error;
   RunFromFileList(*app, ui);
   app->settings.BarSpacing = static_cast<Integer>(c.spacing);
   app->settings.SpectrumOn = static_cast<Integer>(c.spectrumOn);

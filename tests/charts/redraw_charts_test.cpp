@@ -120,7 +120,7 @@ TEST(RedrawCharts, FastLoadAfterALongFileDrawsOnlyItsOwnBars) {
     SCOPED_TRACE(sample);
     std::string error;
     const std::string path = std::string(TIDE_SOURCE_DIR) + "/data/samples/ascii/" + sample;
-    ASSERT_TRUE(SelectSource(*app, ui, *FindSourceType("ascii"), path, error)) << error;
+    ASSERT_TRUE(SelectSource(*app, ui, *FormatNamed("ascii"), path, error)) << error;
     RunFromFileList(*app, ui);
     app->settings.FastLoad = 1;
   }

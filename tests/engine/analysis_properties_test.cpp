@@ -18,10 +18,10 @@ const std::string kRealData = std::string(TIDE_SOURCE_DIR) + "/../shared/data/re
 
 // Loads and analyses a command-line SOURCE in the given state, as tide98 analyze does.
 void Analyse(AppState& app, RecordingUi& ui, const std::string& source) {
-  const SourceType& type = GuessSourceType(source);
+  const DataFormat& type = GuessSourceFormat(source);
   std::string error;
   ASSERT_TRUE(SelectSource(app, ui, type, source, error)) << error;
-  if (type.list == SourceList::MasterList) {
+  if (type.master != MasterFile::None) {
     RunFromMasterList(app, ui);
   } else {
     RunFromFileList(app, ui);

@@ -625,10 +625,10 @@ TEST(DatedCsvType, RecognisedByTheHeaderOfACsvFile) {
   TempFolder dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    EXPECT_STREQ(GuessSourceType(dir.Write(c.file, c.firstLines)).name, c.type);
+    EXPECT_EQ(GuessSourceFormat(dir.Write(c.file, c.firstLines)).cliName, c.type);
   }
-  ASSERT_NE(FindSourceType("csv"), nullptr);
-  EXPECT_STREQ(FindSourceType("csv")->dataType, "Dated CSV");
+  ASSERT_NE(FormatNamed("csv"), nullptr);
+  EXPECT_EQ(FormatNamed("csv")->typeText, "Dated CSV");
 }
 
 TEST(DatedCsvType, PortfolioEntryLoadsThroughTheReaderTable) {

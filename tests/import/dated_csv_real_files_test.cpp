@@ -25,7 +25,7 @@ struct Analysed {
 
 // Loads and analyses a file of the given type in a fresh store, as tide98
 // analyze does, and returns its export.
-Analysed Analyse(const std::string& path, const SourceType& type, int fastLoad) {
+Analysed Analyse(const std::string& path, const DataFormat& type, int fastLoad) {
   auto app = std::make_unique<AppState>();
   RecordingUi ui;
   app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
@@ -37,7 +37,7 @@ Analysed Analyse(const std::string& path, const SourceType& type, int fastLoad) 
   return {ExportText(s), app->shell.StatusNote, s.FirstBar, s.LastBar, s.BarDate[s.FirstBar]};
 }
 
-const SourceType& AsciiType() { return *FindSourceType("ascii"); }
+const DataFormat& AsciiType() { return *FormatNamed("ascii"); }
 
 TEST(DatedCsvRealFiles, SameExportAsTheConvertedAsciiCopy) {
   if (!std::filesystem::exists(RealDataDir())) GTEST_SKIP() << "no real data beside the project";
@@ -62,8 +62,8 @@ TEST(DatedCsvRealFiles, SameExportAsTheConvertedAsciiCopy) {
   for (const auto& c : cases) {
     const std::string original = RealDataDir() + "/" + c.original;
     const std::string extension = original.substr(original.size() - 4);
-    const SourceType& type = extension == ".csv" ? GuessSourceType(original) : *FindSourceType("csv");
-    EXPECT_STREQ(type.name, "csv") << c.original;
+    const DataFormat& type = extension == ".csv" ? GuessSourceFormat(original) : *FormatNamed("csv");
+    EXPECT_EQ(type.cliName, "csv") << c.original;
     for (int fastLoad : {0, 1}) {
       SCOPED_TRACE(std::string(c.original) + (fastLoad == 1 ? " with Fast Load" : ""));
       const Analysed fromCsv = Analyse(original, type, fastLoad);
@@ -96,7 +96,7 @@ TEST(DatedCsvRealFiles, LongerThanTheStoreGivesTheMostRecentBars) {
 
   for (int fastLoad : {0, 1}) {
     SCOPED_TRACE(fastLoad);
-    const Analysed fromCsv = Analyse(original, *FindSourceType("csv"), fastLoad);
+    const Analysed fromCsv = Analyse(original, *FormatNamed("csv"), fastLoad);
     const Analysed fromAscii = Analyse(cutCopy, AsciiType(), fastLoad);
     EXPECT_EQ(fromCsv.statusNote, original + " holds 5036 bars; the most recent 4996 were loaded.");
     EXPECT_EQ(fromCsv.lastBar, 5000);
@@ -104,7 +104,7 @@ TEST(DatedCsvRealFiles, LongerThanTheStoreGivesTheMostRecentBars) {
     EXPECT_EQ(fromCsv.firstDate, fromAscii.firstDate);
     EXPECT_TRUE(fromCsv.exportText == fromAscii.exportText);
   }
-  EXPECT_EQ(Analyse(original, *FindSourceType("csv"), 0).firstDate, 950301);  // the 41st bar of the file
+  EXPECT_EQ(Analyse(original, *FormatNamed("csv"), 0).firstDate, 950301);  // the 41st bar of the file
 }
 
 }  // namespace

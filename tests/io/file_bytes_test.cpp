@@ -161,7 +161,7 @@ TEST(BoundedRead, ACsvFileOfFiveGigabytesIsToldByItsFirstLine) {
     SCOPED_TRACE(name);
     const std::string path = WriteSparseFile(folder, name, firstLine, kFiveGigabytes);
     ASSERT_FALSE(path.empty());
-    const long megabytes = PeakMegabytesOf([&] { return std::string(GuessSourceType(path).name) == type; });
+    const long megabytes = PeakMegabytesOf([&] { return GuessSourceFormat(path).cliName == type; });
     EXPECT_GE(megabytes, 0) << "the guess failed or gave another type";
     EXPECT_LT(megabytes, 256);
   }
