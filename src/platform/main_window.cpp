@@ -118,6 +118,9 @@ void MainWindow::BuildToolbar() {
 
 void MainWindow::BuildChartArea(ControlRegistry& registry) {
   chartArea_ = new QWidget(this);
+  // The keys of the charts are the window's: the chart area holds the keyboard
+  // whenever no panel does, and passes every key on to keyPressEvent.
+  chartArea_->setFocusPolicy(Qt::StrongFocus);
   registry.Register(Control::ChartArea, chartArea_);
   for (int k = 0; k < kPaneCount; ++k) {
     const auto index = static_cast<std::size_t>(k);

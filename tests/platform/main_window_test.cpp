@@ -63,6 +63,13 @@ bool HoldsColour(const QImage& image, Rgb colour) {
   return false;
 }
 
+// The help window on screen, or nullptr.
+QTextBrowser* ShownHelp() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* help = qobject_cast<QTextBrowser*>(top); help != nullptr && help->isVisible()) return help;
+  return nullptr;
+}
+
 TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
   DesktopFixture f;
   EXPECT_TRUE(f.window.isVisible());
@@ -105,12 +112,7 @@ TEST(Desktop, EachToolbarButtonRunsItsCommand) {
       {"Previous File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("TRENDCYC.TXT"); }},
       {"Exit", [](DesktopFixture& f) { return f.ended && ReadFileBytes(f.home.File("Setup.DAT")).has_value(); }},
       {"Help",
-       [](DesktopFixture&) {
-         for (QWidget* top : QApplication::topLevelWidgets())
-           if (auto* help = qobject_cast<QTextBrowser*>(top); help != nullptr && help->isVisible())
-             return help->toPlainText().contains("help");
-         return false;
-       }},
+       [](DesktopFixture&) { return ShownHelp() != nullptr && ShownHelp()->toPlainText().contains("help"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -193,6 +195,54 @@ TEST(Desktop, KeysRunTheirToolbarCommands) {
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("CYCLE20.TXT"));
   QTest::keyClick(&f.window, Qt::Key_PageDown);
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+}
+
+// Keys reach the window as the window system delivers them: to its focus widget.
+void TypeKey(MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+
+TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
+  DesktopFixture f;
+  f.Press("Files");
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  const int row = RowOf(files, "TRENDCYC.TXT");
+  files.setFocus();
+  // Then the help window is active: the window system activates the main
+  // window only after the double-click has been handled, as it does for a
+  // click that comes from another window.
+  f.Press("Help");
+  ASSERT_NE(ShownHelp(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownHelp()));
+  DoubleClickRow(files, row);
+  ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+  TypeKey(f.window, Qt::Key_Home);
+  EXPECT_EQ(files.currentRow(), row);
+  f.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+  EXPECT_EQ(QApplication::focusWidget(), &f.Widget(Control::ChartArea));
+
+  TypeKey(f.window, Qt::Key_Plus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 16);
+  TypeKey(f.window, Qt::Key_Minus);
+  TypeKey(f.window, Qt::Key_Minus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 4);
+  TypeKey(f.window, Qt::Key_Home);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("CYCLE20.TXT"));
+  TypeKey(f.window, Qt::Key_PageUp);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+  // The hidden list never saw the keys: its row is still the file opened.
+  EXPECT_EQ(files.currentRow(), row);
+}
+
+TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
+  DesktopFixture f;
+  f.Press("Files");
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  EXPECT_EQ(f.window.focusWidget(), &files);
+  TypeKey(f.window, Qt::Key_Down);
+  TypeKey(f.window, Qt::Key_Return);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle(files.item(0)->text().toStdString()));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
 }
 
 TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
