@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/chart_hint.h"
 #include "app/file_list.h"
 #include "io/home_folder.h"
 #include "import/quick_path_file.h"
@@ -85,6 +86,7 @@ void DeleteQuickPath(AppState& app, Ui& ui) {
   wizard.QuickPathSelected = -1;
   ShowQuickPathLists(app, ui);
   SaveQuickPaths(app, ui);
+  ShowChartHint(app, ui);  // the last Quick Path gone, the hint names the wizard again
 }
 
 void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry) {

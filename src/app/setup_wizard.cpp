@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/chart_hint.h"
 #include "app/file_list.h"
 #include "app/quick_paths.h"
+#include "app/window_layout.h"
 #include "io/file_bytes.h"
 
 namespace tide {
@@ -110,8 +112,13 @@ void ShowDriveList(AppState& app, Ui& ui) {
 
 }  // namespace
 
+bool HasQuickPath(const AppState& app) {
+  const std::vector<std::string>& quickPaths = app.panels.wizard.QuickPaths;
+  return !quickPaths.empty() && !quickPaths.front().empty();
+}
+
 void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
-  ui.SetVisible(Control::WizardStep1, true);
+  ShowMiddlePanel(ui, Control::WizardStep1);
   ui.SetVisible(Control::MasterList, false);
   ui.SetVisible(Control::FileList, true);
 }
@@ -178,6 +185,7 @@ void FinishSetupWizard(AppState& app, Ui& ui) {
   shell.DataPath = app.panels.wizard.DirectoryPath;
   AppendQuickPath(app, ui, shell.DataType + "    " + shell.DataPath);
   ShowDataFiles(app, ui);
+  ShowChartHint(app, ui);
 }
 
 std::vector<std::string> DrivesFromMounts(std::string_view mounts, const std::string& userHome) {

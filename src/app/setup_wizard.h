@@ -17,7 +17,11 @@ inline constexpr const char* kDataTypeTabCaptions[kDataTypeTabCount] = {
     "ASCII", "CompuTrac", "CSI", "Ensign", "FutureSource", "MetaStock", "TechTools", "Worden TC2000", "Dated CSV",
 };
 
-// "Setup Wizard": shows step 1, and FileList instead of MasterList.
+// Whether a Quick Path exists: "Files" then lists its files.
+bool HasQuickPath(const AppState& app);
+
+// "Setup Wizard": shows step 1 in place of the other panels of the middle,
+// and FileList instead of MasterList.
 void OpenSetupWizard(AppState& app, Ui& ui);
 
 // "Next" on step 1, 2 or 3. Step 2 sets DataType from the tab and, for ASCII,

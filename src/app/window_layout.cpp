@@ -35,6 +35,32 @@ TwipsRect Fraction(float width, float height, float left, float top, float w, fl
   return {left * width, top * height, w * width, h * height};
 }
 
+// The overlay panels as fractions of the chart area.
+struct PanelFractions {
+  float left, top, width, height;
+};
+// The file panel, the wizard steps and the Customize panel take turns in the middle.
+constexpr PanelFractions kMiddlePanel = {0.1f, 0.1f, 0.8f, 0.8f};
+constexpr PanelFractions kTradeGrid = {0.1f, 0.13f, 0.8f, 0.8f};
+constexpr PanelFractions kPriceMonitorPanel = {0, 0.04f, 0.25f, 0.57f};
+constexpr PanelFractions kBarPickPrompt = {0.2f, 0.9f, 0.6f, 0.07f};
+
+TwipsRect Place(const PanelFractions& f, float width, float height) {
+  return Fraction(width, height, f.left, f.top, f.width, f.height);
+}
+
+// A panel's fractions, or nothing for what is no panel of the chart area.
+const PanelFractions* PanelOf(Placed panel) {
+  switch (panel) {
+    case Placed::FilePanel:
+    case Placed::WizardStep:
+    case Placed::CustomizePanel: return &kMiddlePanel;
+    case Placed::PriceMonitorPanel: return &kPriceMonitorPanel;
+    case Placed::BarPickPrompt: return &kBarPickPrompt;
+    default: return nullptr;
+  }
+}
+
 using P = Placed;
 constexpr Placement kPlacements[] = {
     // FilePanel: the file list (or the master list in its place) on the left,
@@ -152,13 +178,12 @@ WindowLayout ControlPositions(const TwipsRect& workArea, float toolbarHeight, in
   const float h = layout.chartArea.height;
   layout.datePane = {0, 0, w, kPriceTop * h};
   layout.panes = ArrangePanes(indicatorPanes, layout.chartArea);
-  layout.tradeGrid = Fraction(w, h, 0.1f, 0.13f, 0.8f, 0.8f);
-  layout.wizardStep = Fraction(w, h, 0.1f, 0.1f, 0.8f, 0.8f);
-  layout.filePanel = Fraction(w, h, 0.1f, 0.1f, 0.8f, 0.8f);
-  // The Customize panel is placed like the file panel it alternates with.
-  layout.customizePanel = Fraction(w, h, 0.1f, 0.1f, 0.8f, 0.8f);
-  layout.priceMonitorPanel = Fraction(w, h, 0, 0.04f, 0.25f, 0.57f);
-  layout.barPickPrompt = Fraction(w, h, 0.2f, 0.9f, 0.6f, 0.07f);
+  layout.tradeGrid = Place(kTradeGrid, w, h);
+  layout.wizardStep = Place(kMiddlePanel, w, h);
+  layout.filePanel = Place(kMiddlePanel, w, h);
+  layout.customizePanel = Place(kMiddlePanel, w, h);
+  layout.priceMonitorPanel = Place(kPriceMonitorPanel, w, h);
+  layout.barPickPrompt = Place(kBarPickPrompt, w, h);
   return layout;
 }
 
@@ -196,6 +221,13 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
   ui.SetBounds(Control::WizardPrompt, layout.barPickPrompt);
 }
 
+void ShowMiddlePanel(Ui& ui, Control panel) {
+  for (Control other : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
+                        Control::WizardStep3, Control::WizardStep4, Control::TradeGrid})
+    if (other != panel) ui.SetVisible(other, false);
+  ui.SetVisible(panel, true);
+}
+
 void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {
   WindowLayout& layout = app.panels.layout;
   const TwipsRect window = {layout.mainWindow.left, layout.mainWindow.top, width, height};
@@ -204,6 +236,64 @@ void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {
 }
 
 std::span<const Placement> PanelPlacements() { return kPlacements; }
+
+namespace {
+
+const Placement* FindPlacement(Placed control, Placed container) {
+  for (const Placement& placement : kPlacements)
+    if (placement.control == control && placement.container == container) return &placement;
+  return nullptr;
+}
+
+// The container that holds container, the chart area for a panel.
+Placed OuterContainer(Placed container) {
+  for (const Placement& placement : kPlacements)
+    if (placement.control == container) return placement.container;
+  return Placed::ChartArea;
+}
+
+float MarginOf(std::span<const ContainerMargin> margins, Placed container, bool width) {
+  for (const ContainerMargin& margin : margins)
+    if (margin.container == container) return width ? margin.width : margin.height;
+  return 0;
+}
+
+// The chart area a need asks for: the need divided by each fraction on the
+// way out, each container's margin added; nothing for an unplaced control.
+TwipsSize ChartAreaFor(const ControlNeed& need, std::span<const ContainerMargin> margins) {
+  Placed control = need.control;
+  Placed container = need.container;
+  TwipsSize size{need.width, need.height};
+  while (container != Placed::ChartArea) {
+    const Placement* placement = FindPlacement(control, container);
+    if (placement == nullptr) return {};
+    size = {size.width / placement->width + MarginOf(margins, container, true),
+            size.height / placement->height + MarginOf(margins, container, false)};
+    control = container;
+    container = OuterContainer(container);
+  }
+  const PanelFractions* panel = PanelOf(control);
+  if (panel == nullptr) return {};
+  return {size.width / panel->width, size.height / panel->height};
+}
+
+}  // namespace
+
+TwipsSize ChartAreaFraction(Placed control, Placed container) {
+  const TwipsSize area = ChartAreaFor({control, container, 1, 1}, {});
+  if (area.width <= 0 || area.height <= 0) return {};
+  return {1 / area.width, 1 / area.height};
+}
+
+TwipsSize MinimumWindowSize(std::span<const ControlNeed> needs, std::span<const ContainerMargin> margins,
+                            float toolbarHeight) {
+  TwipsSize chartArea;
+  for (const ControlNeed& need : needs) {
+    const TwipsSize area = ChartAreaFor(need, margins);
+    chartArea = {std::max(chartArea.width, area.width), std::max(chartArea.height, area.height)};
+  }
+  return {chartArea.width, chartArea.height + toolbarHeight + kChartAreaBottomMargin};
+}
 
 TwipsRect PlaceInContainer(const Placement& placement, float containerWidth, float containerHeight) {
   return Fraction(containerWidth, containerHeight, placement.left, placement.top, placement.width, placement.height);

@@ -65,7 +65,9 @@ constexpr ActionShortcut kActionShortcuts[] = {
 }  // namespace
 
 MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
-    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)), help_(std::make_unique<HelpWindow>()) {
+    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)),
+      hintedCharts_(app, ui, charts_),
+      help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
   setFocusPolicy(Qt::StrongFocus);
@@ -81,7 +83,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
   ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });
   help_->setAttribute(Qt::WA_QuitOnClose, false);
 
-  app_.charts = &charts_;
+  app_.charts = &hintedCharts_;
   charts_.SetPrintHandler([this] { PrintScreen(); });
   filePanel_->SetPrinterFactory([this]() -> std::unique_ptr<Printer> {
     auto printer = std::make_unique<QtPrinter>(this);
@@ -93,7 +95,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
 }
 
 MainWindow::~MainWindow() {
-  if (app_.charts == &charts_) app_.charts = nullptr;
+  if (app_.charts == &hintedCharts_) app_.charts = nullptr;
 }
 
 void MainWindow::BuildToolbar() {
@@ -127,7 +129,20 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
     paneWidgets_[index] = new PaneWidget(app_, ui_, static_cast<Pane>(k), surfaces_[index], charts_.Panes(), chartArea_);
     registry.Register(kPaneControls[index], paneWidgets_[index]);
   }
-  // The panels lie over the panes: made after them, they stack above them.
+  // The hint lies over the empty panes; the mouse passes through it to them.
+  chartHint_ = new QLabel(chartArea_);
+  chartHint_->setAlignment(Qt::AlignCenter);
+  chartHint_->setWordWrap(true);
+  chartHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont hintFont = chartHint_->font();
+  hintFont.setPointSizeF(hintFont.pointSizeF() * 1.5);
+  chartHint_->setFont(hintFont);
+  QPalette hintColours = chartHint_->palette();
+  hintColours.setColor(QPalette::WindowText, QColor(90, 90, 90));
+  chartHint_->setPalette(hintColours);
+  chartHint_->hide();
+  registry.Register(Control::ChartHint, chartHint_);
+  // The panels lie over the panes and the hint: made after them, they stack above them.
   filePanel_ = new FilePanel(app_, ui_, registry, chartArea_);
   new CustomizePanelWidget(app_, ui_, registry, chartArea_);
   new QuickPathStep(app_, ui_, registry, chartArea_);
@@ -173,6 +188,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const TwipsRect size = PixelsToTwips(QRect(0, 0, width(), height()), resolution);
   // The panes' retained pictures stretch to their new rectangles: nothing is redrawn.
   LayOutResizedWindow(app_, ui_, size.width, size.height);
+  chartHint_->setGeometry(chartArea_->rect());
   const int statusTop = chartArea_->geometry().bottom() + 1;
   status_->setGeometry(0, statusTop, width(), std::max(0, height() - statusTop));
 }

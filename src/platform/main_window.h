@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/chart_hint.h"
 #include "charts/pane_charts.h"
 #include "platform/control_registry.h"
 #include "platform/qt_pane_surface.h"
@@ -54,8 +55,10 @@ class MainWindow final : public QWidget {
   QtUi& ui_;
   std::array<QtPaneSurface, kPaneCount> surfaces_;
   PaneCharts charts_;
+  HintedChartLayer hintedCharts_;
   QToolBar* toolbar_ = nullptr;
   QWidget* chartArea_ = nullptr;
+  QLabel* chartHint_ = nullptr;
   std::array<PaneWidget*, kPaneCount> paneWidgets_{};
   FilePanel* filePanel_ = nullptr;
   QLabel* status_ = nullptr;

@@ -45,6 +45,8 @@ enum class Control {
   TradeGrid,
   // The line of text under the chart area: notes on the last load.
   StatusLine,
+  // The hint over the chart area while no security is drawn (SetCaption).
+  ChartHint,
   // The chart area below the toolbar and its five panes: placed, not hidden.
   ChartArea,
   DatePane,

@@ -115,7 +115,7 @@ TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
     EXPECT_FALSE(f.ui.visible[steps[step - 1]]) << step;
   }
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  EXPECT_FALSE(f.ui.visible.count(Control::FilePanel));
+  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
 }
 
 TEST(WizardDrives, RootHomeAndTheMountPointsOfDevices) {

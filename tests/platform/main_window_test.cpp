@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "app/chart_hint.h"
 #include "app/start_up.h"
 #include "app/toolbar_commands.h"
 #include "io/file_bytes.h"
@@ -37,8 +38,9 @@ struct DesktopFixture {
   bool ended = false;
   std::vector<std::string> helpShown;
 
-  DesktopFixture() {
-    home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
+  // A home folder whose Quick Path lists the ASCII samples, or a first start's.
+  explicit DesktopFixture(bool withQuickPath = true) {
+    if (withQuickPath) home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
     home.Write("Portfolo.DAT", std::string("ASCII       TXT") + kAsciiSamples + "***CYCLE20.TXT\r\n" +
                                    "ASCII       TXT" + kAsciiSamples + "***TRENDCYC.TXT\r\n");
     home.Write("TIDE.html", "<html><body>help</body></html>");
@@ -243,6 +245,46 @@ TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
   TypeKey(f.window, Qt::Key_Return);
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle(files.item(0)->text().toStdString()));
   EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+}
+
+TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
+  {
+    DesktopFixture fresh(/*withQuickPath=*/false);
+    const auto& hint = fresh.Widget<QLabel>(Control::ChartHint);
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.text(), kChartHintWithoutQuickPath);
+    EXPECT_EQ(hint.geometry(), fresh.Widget(Control::ChartArea).rect());
+    // With no Quick Path to list, "Files" is the wizard's first step.
+    fresh.Press("Files");
+    EXPECT_TRUE(fresh.Widget(Control::WizardStep1).isVisible());
+    EXPECT_TRUE(fresh.Widget(Control::FilePanel).isHidden());
+  }
+  DesktopFixture f;
+  const auto& hint = f.Widget<QLabel>(Control::ChartHint);
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
+  f.LoadFirstFile();
+  EXPECT_TRUE(hint.isHidden());
+}
+
+// Each panel of the middle of the chart area, shown by its button, leaves
+// no other lying under it.
+TEST(Desktop, APanelShownHidesThePanelItReplaces) {
+  const std::pair<const char*, Control> order[] = {{"Customize", Control::CustomizePanel},
+                                                   {"Files", Control::FilePanel},
+                                                   {"Setup Wizard", Control::WizardStep1},
+                                                   {"Customize", Control::CustomizePanel}};
+  DesktopFixture f;
+  const QWidget* before = nullptr;
+  for (const auto& [key, panel] : order) {
+    SCOPED_TRACE(key);
+    f.Press(key);
+    EXPECT_TRUE(f.Widget(panel).isVisible());
+    if (before != nullptr) {
+      EXPECT_TRUE(before->isHidden());
+    }
+    before = &f.Widget(panel);
+  }
 }
 
 TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
