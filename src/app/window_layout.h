@@ -86,6 +86,7 @@ enum class Placed {
   FastLoadOption,
   // The wizard steps.
   StepText,
+  QuickPathStepText,  // step 1's, longer
   ExitButton,
   NextButton,  // "Finish" on step 4
   QuickPathTypeColumn,

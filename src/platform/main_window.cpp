@@ -92,6 +92,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
     return printer;
   });
   WatchTheDisplay();
+  KeepCaptionsWhole();
 }
 
 MainWindow::~MainWindow() {
@@ -149,8 +150,38 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   new DataTypeStep(app_, ui_, registry, chartArea_);
   new DriveStep(app_, ui_, registry, chartArea_);
   new DirectoryStep(app_, ui_, registry, chartArea_);
-  new WizardPrompt(app_, ui_, registry, chartArea_);
-  new PriceMonitorPanel(registry, chartArea_);
+  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
+  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
+}
+
+void MainWindow::KeepCaptionsWhole() {
+  const ScreenResolution resolution = ResolutionOf(this);
+  const auto twips = [&resolution](QSize pixels, Placed panel) {
+    return ControlNeed{panel, Placed::ChartArea, static_cast<float>(pixels.width() * kTwipsPerInch / resolution.pixelsPerInchX),
+                       static_cast<float>(pixels.height() * kTwipsPerInch / resolution.pixelsPerInchY)};
+  };
+  std::vector<ControlNeed> needs = {twips(priceMonitor_->minimumSizeHint(), Placed::PriceMonitorPanel),
+                                    twips(wizardPrompt_->minimumSizeHint(), Placed::BarPickPrompt)};
+  std::vector<ContainerMargin> margins;
+  const QList<PanelPlacer*> placers = chartArea_->findChildren<PanelPlacer*>();
+  for (const PanelPlacer* placer : placers) {
+    const std::vector<ContainerMargin> own = placer->ContentMargins(resolution);
+    margins.insert(margins.end(), own.begin(), own.end());
+  }
+  const float toolbar = ui_.ToolbarHeight();
+  // The wrapped texts need the height of their lines at the width the rest allows.
+  TwipsSize least = MinimumWindowSize(needs, margins, toolbar);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<ControlNeed> all = needs;
+    for (const PanelPlacer* placer : placers) {
+      const std::vector<ControlNeed> own = placer->CaptionNeeds(least.width, resolution);
+      all.insert(all.end(), own.begin(), own.end());
+    }
+    least = MinimumWindowSize(all, margins, toolbar);
+  }
+  QSize pixels = TwipsToPixels({0, 0, least.width, least.height}, resolution).size();
+  if (const QScreen* shown = screen()) pixels = pixels.boundedTo(shown->availableGeometry().size());
+  setMinimumSize(pixels);
 }
 
 void MainWindow::WatchTheDisplay() {

@@ -50,6 +50,9 @@ class MainWindow final : public QWidget {
   void WatchTheDisplay();
   void PrintScreen();
   int ToolbarPixels() const;
+  // The window can be made no smaller than the size at which every caption
+  // of every panel shows whole (nor than the work area, on a small screen).
+  void KeepCaptionsWhole();
 
   AppState& app_;
   QtUi& ui_;
@@ -59,6 +62,8 @@ class MainWindow final : public QWidget {
   QToolBar* toolbar_ = nullptr;
   QWidget* chartArea_ = nullptr;
   QLabel* chartHint_ = nullptr;
+  QWidget* priceMonitor_ = nullptr;  // laid out by Qt, not by the table
+  QWidget* wizardPrompt_ = nullptr;
   std::array<PaneWidget*, kPaneCount> paneWidgets_{};
   FilePanel* filePanel_ = nullptr;
   QLabel* status_ = nullptr;

@@ -10,10 +10,12 @@
 #include <QObject>
 
 #include "app/window_layout.h"
+#include "platform/twips.h"
 #include "state/app_state.h"
 
 class QFrame;
 class QListWidget;
+class QSize;
 class QWidget;
 
 namespace tide {
@@ -30,12 +32,19 @@ void StylePanel(QFrame& panel);
 void OnRowChosen(QListWidget& list, std::function<void(int row)> chosen);
 void OnRowOpened(QListWidget& list, std::function<void(int row)> opened);
 
+// The size a control needs to show its caption whole, in pixels; an empty
+// size for a control without one (lists, bars, swatches) and for a text that
+// wraps, whose height depends on its width.
+QSize CaptionSize(const QWidget& widget);
+
 // The k-th of a run of numbered placements (LineOption1 + k, say).
 inline Placed NthPlaced(Placed first, int k) { return static_cast<Placed>(static_cast<int>(first) + k); }
 
 // Places a panel's controls as fractions of their containers, as the window
 // layout's table gives them. Containers are added before what they hold.
 class PanelPlacer : public QObject {
+  Q_OBJECT
+
  public:
   // root is the panel, the table's rootKind container.
   PanelPlacer(QWidget& root, Placed rootKind);
@@ -48,6 +57,14 @@ class PanelPlacer : public QObject {
   void SetContentArea(Placed container, QWidget& content);
   // Places every widget; the panel calls it from its resizeEvent.
   void PlaceAll() const;
+
+  // What each control needs to show its caption whole, in twips. A text that
+  // wraps needs the height of its lines at the width it gets in a chart area
+  // chartAreaWidth twips wide.
+  std::vector<ControlNeed> CaptionNeeds(float chartAreaWidth, const ScreenResolution& resolution) const;
+  // The room each container of a content area keeps around it (a tab
+  // strip's tabs and frame), in twips.
+  std::vector<ContainerMargin> ContentMargins(const ScreenResolution& resolution) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

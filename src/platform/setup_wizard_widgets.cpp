@@ -57,7 +57,7 @@ WizardStepPanel::WizardStepPanel(AppState& app, Ui& ui, ControlRegistry& registr
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* exit = new QPushButton("Exit", this);
   next_ = new QPushButton(nextCaption, this);
-  placer_.Add(P::StepText, P::WizardStep, *label);
+  placer_.Add(step == 1 ? P::QuickPathStepText : P::StepText, P::WizardStep, *label);
   placer_.Add(P::ExitButton, P::WizardStep, *exit);
   placer_.Add(P::NextButton, P::WizardStep, *next_);
   connect(exit, &QPushButton::clicked, this, [this, step] { Forward(app_, [this, step] { WizardStepExit(app_, ui_, step); }); });

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 #include "advice/print_chart.h"
 #include "platform/help_window.h"
@@ -69,6 +70,19 @@ TEST(HelpWindow, ShowsTheDocumentItIsGiven) {
   help.ShowContents(path);
   EXPECT_TRUE(help.isVisible());
   EXPECT_TRUE(help.toPlainText().contains("Loading a security"));
+}
+
+TEST(HelpWindow, ClosesWithEscapeAndCtrlW) {
+  TempFolder folder;
+  const std::string path = folder.Write("TIDE.html", "<html><body>help</body></html>");
+  HelpWindow help;
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+    help.ShowContents(path);
+    ASSERT_TRUE(help.isVisible());
+    // As the window system delivers it: to the window's focus widget.
+    QTest::keyClick(help.windowHandle(), key.key(), key.keyboardModifiers());
+    EXPECT_FALSE(help.isVisible()) << key.key();
+  }
 }
 
 }  // namespace

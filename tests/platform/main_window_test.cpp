@@ -10,6 +10,12 @@
 #include <QLabel>
 #include <QDialog>
 #include <QTest>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 
 #include "app/chart_hint.h"
@@ -291,12 +297,71 @@ TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
   DesktopFixture f;
   f.LoadFirstFile();
   const int visibleBars = f.app->view.VisibleBars;
-  f.window.resize(700, 500);
+  f.window.resize(1000, 700);
   const QRect chartArea = f.Widget(Control::ChartArea).geometry();
-  EXPECT_EQ(chartArea.width(), 700);
-  EXPECT_LT(chartArea.bottom(), 500);
-  EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 700);
+  EXPECT_EQ(chartArea.width(), 1000);
+  EXPECT_LT(chartArea.bottom(), 700);
+  EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 1000);
   EXPECT_EQ(f.app->view.VisibleBars, visibleBars);
+}
+
+// Whether a control shows its caption whole where the style draws it.
+bool ShowsCaptionWhole(const QWidget& widget) {
+  const QFontMetrics metrics = widget.fontMetrics();
+  QStyle& style = *widget.style();
+  const auto fits = [&metrics](const QRect& room, const QString& text) {
+    return room.width() >= metrics.horizontalAdvance(text) && room.height() >= metrics.height();
+  };
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<const QPushButton*>(button) != nullptr ? QStyle::SE_PushButtonContents
+                                        : qobject_cast<const QRadioButton*>(button) != nullptr ? QStyle::SE_RadioButtonContents
+                                                                                               : QStyle::SE_CheckBoxContents;
+    return button->text().isEmpty() || fits(style.subElementRect(contents, &option, button), button->text());
+  }
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    return frame->title().isEmpty() || frame->rect().contains(label);
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) return label->heightForWidth(room.width()) <= room.height();
+    return label->text().isEmpty() || fits(room, label->text());
+  }
+  return true;
+}
+
+TEST(Desktop, TheWindowIsNeverSmallerThanItsPanelsCaptionsNeed) {
+  DesktopFixture f;
+  f.window.resize(700, 480);
+  EXPECT_EQ(f.window.size(), f.window.minimumSize().expandedTo(QSize(700, 480)));
+  const std::pair<std::function<void()>, Control> panels[] = {
+      {[&f] { f.Press("Files"); }, Control::FilePanel},
+      {[&f] { f.Press("Customize"); }, Control::CustomizePanel},
+      {[&f] { f.Press("Setup Wizard"); }, Control::WizardStep1},
+      {[&f] { Button(f.Widget(Control::WizardStep1), "Next").click(); }, Control::WizardStep2},
+      {[&f] { Button(f.Widget(Control::WizardStep2), "Next").click(); }, Control::WizardStep3},
+      {[&f] { Button(f.Widget(Control::WizardStep3), "Next").click(); }, Control::WizardStep4},
+      {[&f] { f.Press("Price Monitor"); }, Control::PriceMonitorPanel},
+      {[&f] { f.Press("Wizard"); }, Control::WizardPrompt},
+  };
+  for (const auto& [show, panel] : panels) {
+    show();
+    QWidget& shown = f.Widget(panel);
+    ASSERT_TRUE(shown.isVisible());
+    for (const QWidget* control : shown.findChildren<QWidget*>()) {
+      if (!control->isVisible()) continue;
+      SCOPED_TRACE(control->metaObject()->className() + (" in panel " + std::to_string(static_cast<int>(panel))));
+      EXPECT_TRUE(ShowsCaptionWhole(*control));
+    }
+  }
 }
 
 }  // namespace
