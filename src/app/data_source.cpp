@@ -52,9 +52,8 @@ void SelectFile(ShellState& shell, const std::string& path) {
   shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A .csv file whose first line names a date and a close column: the first
-// line of any other .csv file is no header, and the file stays ASCII. Only
-// that line is read, and no more of it than the reader would read.
+}  // namespace
+
 bool IsDatedCsvFile(const std::string& path) {
   if (Extension(path) != "CSV") return false;
   const auto firstLineEnd = [](std::string_view block) -> std::optional<std::size_t> {
@@ -65,8 +64,6 @@ bool IsDatedCsvFile(const std::string& path) {
   const std::optional<FileHead> head = ReadFileHead(path, kMostDatedCsvBytes, firstLineEnd);
   return head && NamesDateAndClose(head->bytes);
 }
-
-}  // namespace
 
 const SourceType* FindSourceType(const std::string& name) {
   for (const SourceType& type : kSourceTypes)

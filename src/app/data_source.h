@@ -24,6 +24,11 @@ const SourceType* FindSourceType(const std::string& name);
 // else ASCII.
 const SourceType& GuessSourceType(const std::string& source);
 
+// A .csv file whose first line names a date and a close column: the first
+// line of any other .csv file is no header, and the file stays ASCII. Only
+// that line is read, and no more of it than the reader would read.
+bool IsDatedCsvFile(const std::string& path);
+
 // The names --type accepts, separated by ", ".
 std::string SourceTypeNames();
 

@@ -101,6 +101,8 @@ constexpr Placement kPlacements[] = {
     {P::ExtensionOption7, P::ExtensionFrame, 0.1f, 0.832f, 0.8f, 0.11f},
     // Steps 3 and 4.
     {P::DriveListBox, P::WizardStep, 0.05f, 0.25f, 0.5f, 0.55f},
+    {P::DirectoryPathLabel, P::WizardStep, 0.05f, 0.16f, 0.1f, 0.06f},
+    {P::DirectoryPathBox, P::WizardStep, 0.15f, 0.16f, 0.8f, 0.06f},
     {P::DirectoryListBox, P::WizardStep, 0.05f, 0.25f, 0.9f, 0.55f},
     // CustomizePanel: the settings frame above the two bars and the button.
     {P::SettingsFrame, P::CustomizePanel, 0.04f, 0.02f, 0.92f, 0.67f},

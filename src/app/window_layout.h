@@ -102,6 +102,8 @@ enum class Placed {
   ExtensionOption6,
   ExtensionOption7,
   DriveListBox,
+  DirectoryPathLabel,
+  DirectoryPathBox,
   DirectoryListBox,
   // CustomizePanel.
   SinewaveBox,

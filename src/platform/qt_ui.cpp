@@ -245,6 +245,7 @@ void QtUi::SetCaption(Control label, std::string_view caption) {
   if (auto* text = qobject_cast<QLabel*>(widget)) text->setText(DisplayText(caption));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(DisplayText(caption));
   if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(DisplayText(caption));
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(DisplayText(caption));
 }
 
 void QtUi::SetSwatchColor(Control swatch, int paletteIndex) {

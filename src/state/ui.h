@@ -109,6 +109,7 @@ enum class Control {
   ExtensionTxtOption,
   DriveList,
   DirectoryList,
+  DirectoryPathBox,  // step 4's text box: the folder open, or one typed (SetCaption)
 };
 
 class Ui {

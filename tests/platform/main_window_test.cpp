@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QDialog>
 #include <QTest>
@@ -260,10 +261,23 @@ TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.text(), kChartHintWithoutQuickPath);
     EXPECT_EQ(hint.geometry(), fresh.Widget(Control::ChartArea).rect());
-    // With no Quick Path to list, "Files" is the wizard's first step.
+    // With no Quick Path to list, "Files" is the wizard's first step; its
+    // Quick Path made, the hint says Files alone, and a chart ends it.
     fresh.Press("Files");
     EXPECT_TRUE(fresh.Widget(Control::WizardStep1).isVisible());
     EXPECT_TRUE(fresh.Widget(Control::FilePanel).isHidden());
+    Button(fresh.Widget(Control::WizardStep1), "Next").click();
+    fresh.Widget<QRadioButton>(Control::ExtensionTxtOption).click();
+    Button(fresh.Widget(Control::WizardStep2), "Next").click();
+    Button(fresh.Widget(Control::WizardStep3), "Next").click();
+    fresh.Widget<QLineEdit>(Control::DirectoryPathBox).setText(kAsciiSamples);
+    Button(fresh.Widget(Control::WizardStep4), "Finish").click();
+    EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
+    auto& files = fresh.Widget<QListWidget>(Control::FileList);
+    ASSERT_TRUE(files.isVisible());
+    ASSERT_GE(RowOf(files, "CYCLE20.TXT"), 0);
+    DoubleClickRow(files, RowOf(files, "CYCLE20.TXT"));
+    EXPECT_TRUE(hint.isHidden());
   }
   DesktopFixture f;
   const auto& hint = f.Widget<QLabel>(Control::ChartHint);
