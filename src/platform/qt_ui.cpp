@@ -155,6 +155,11 @@ void QtUi::SetWindowTitle(std::string_view title) {
   if (QWidget* window = MainWindow()) window->setWindowTitle(DisplayText(title));
 }
 
+std::string QtUi::WindowTitle() const {
+  const QWidget* window = MainWindow();
+  return window != nullptr ? window->windowTitle().toStdString() : std::string();
+}
+
 void QtUi::SetVisible(Control control, bool visible) {
   QWidget* widget = registry_.Find(control);
   if (widget == nullptr) return;

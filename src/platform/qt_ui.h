@@ -51,6 +51,7 @@ class QtUi final : public Ui {
   void SetCursor(Cursor cursor) override;
   void YieldToEvents() override;
   void SetWindowTitle(std::string_view title) override;
+  std::string WindowTitle() const override;
   void SetVisible(Control control, bool visible) override;
   void SetChecked(Control control, bool checked) override;
   void SetMasterList(const std::vector<std::string>& items) override;

@@ -125,6 +125,8 @@ class Ui {
   // Lets the window repaint and handle pending input.
   virtual void YieldToEvents() = 0;
   virtual void SetWindowTitle(std::string_view title) = 0;
+  // The title last set; a front without a title may leave it out.
+  virtual std::string WindowTitle() const { return {}; }
   virtual void SetVisible(Control control, bool visible) = 0;
   // Check boxes, and option buttons (checked: selected).
   virtual void SetChecked(Control control, bool checked) = 0;

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDate>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QLabel>
 #include <QDialog>
@@ -142,6 +146,34 @@ TEST(Desktop, PrintAsksForAPrinterAndACancelPrintsNothing) {
   f.Press("Print");
   EXPECT_TRUE(asked);
   EXPECT_EQ(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+}
+
+// Printed to a PDF file from the dialogue, as a user without a printer does.
+TEST(Desktop, PrintPutsTheScreenUnderAHeadingNamingTheSecurity) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  const std::string pdf = f.home.File("chart.pdf");
+  AnswerNextDialog([&pdf](QWidget& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(file, nullptr);
+    printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+    file->setText(QString::fromStdString(pdf));
+    qobject_cast<QDialog*>(&dialog)->accept();
+  });
+  f.Press("Print");
+  EXPECT_NE(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+  const std::string bytes = ReadFileBytes(pdf).value_or("");
+  ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (program.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess text;
+  text.start(program, {QString::fromStdString(pdf), QStringLiteral("-")});
+  text.waitForFinished();
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_TRUE(printed.contains("CYCLE20.TXT last bar 1996-07-12 printed " + today)) << printed.toStdString();
 }
 
 TEST(Desktop, ViewButtonsMoveTheLoadedBarsAndRedraw) {
