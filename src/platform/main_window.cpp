@@ -59,8 +59,10 @@ struct ActionShortcut {
   std::string_view command;
   QKeySequence::StandardKey key;
 };
-constexpr ActionShortcut kActionShortcuts[] = {
-    {"Print", QKeySequence::Print}, {"Help", QKeySequence::HelpContents}, {"Exit", QKeySequence::Quit}};
+constexpr ActionShortcut kActionShortcuts[] = {{"Print", QKeySequence::Print},
+                                               {"Help", QKeySequence::HelpContents},
+                                               {"Exit", QKeySequence::Quit},
+                                               {"Files", QKeySequence::Open}};
 
 }  // namespace
 

@@ -277,7 +277,7 @@ TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
 
 TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
   DesktopFixture f;
-  f.Press("Files");
+  QTest::keyClick(f.window.windowHandle(), Qt::Key_O, Qt::ControlModifier);  // Files
   auto& files = f.Widget<QListWidget>(Control::FileList);
   EXPECT_EQ(f.window.focusWidget(), &files);
   TypeKey(f.window, Qt::Key_Down);
