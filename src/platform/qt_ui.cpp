@@ -173,8 +173,9 @@ void QtUi::SetVisible(Control control, bool visible) {
   widget->setVisible(visible);
   if (heldFocus) GiveKeysToCharts();
   if (!visible) return;
-  // An overlay panel shown covers the panes and any panel shown before it.
-  widget->raise();
+  // An overlay panel shown covers the panes and any panel shown before it;
+  // the chart area's hint lies under every panel.
+  if (control != Control::ChartHint) widget->raise();
   TakeKeyboardFocus(*widget);
 }
 

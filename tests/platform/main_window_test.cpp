@@ -289,7 +289,7 @@ TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
 TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
   {
     DesktopFixture fresh(/*withQuickPath=*/false);
-    const auto& hint = fresh.Widget<QLabel>(Control::ChartHint);
+    auto& hint = fresh.Widget<QLabel>(Control::ChartHint);
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.text(), kChartHintWithoutQuickPath);
     EXPECT_EQ(hint.geometry(), fresh.Widget(Control::ChartArea).rect());
@@ -305,6 +305,9 @@ TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
     fresh.Widget<QLineEdit>(Control::DirectoryPathBox).setText(kAsciiSamples);
     Button(fresh.Widget(Control::WizardStep4), "Finish").click();
     EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
+    // Under the file panel, not over it: the chart area stacks its children in order.
+    const QObjectList stack = fresh.Widget(Control::ChartArea).children();
+    EXPECT_LT(stack.indexOf(&hint), stack.indexOf(&fresh.Widget(Control::FilePanel)));
     auto& files = fresh.Widget<QListWidget>(Control::FileList);
     ASSERT_TRUE(files.isVisible());
     ASSERT_GE(RowOf(files, "CYCLE20.TXT"), 0);
