@@ -29,9 +29,9 @@ constexpr const char* kTabTypes[kDataTypeTabCount] = {
 };
 constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
 constexpr int kExtensionCount = 7;
-constexpr int kAsciiTab = 0;
-constexpr int kCsvExtension = 2;
-constexpr int kDatedCsvTab = 8;
+// The tabs, in the strip's order, and the extension options with a name here.
+enum Tab { kAsciiTab, kComputracTab, kCsiTab, kEnsignTab, kFutureSourceTab, kMetaStockTab, kTechToolsTab, kWordenTab, kDatedCsvTab };
+enum Extension { kAscExtension = 1, kCsvExtension, kDayExtension, kDocExtension, kPrnExtension, kTxtExtension };
 
 // The pattern of each tab's files (the ASCII tab's come from its extension).
 constexpr const char* kTabPatterns[kDataTypeTabCount] = {
@@ -270,14 +270,16 @@ std::optional<DataTypeChoice> DataTypeChoiceForFolder(const std::string& folder,
     return std::count_if(files.begin(), files.end(), [&](const std::string& name) { return MatchesFilePattern(name, pattern); });
   };
   if (const auto inForce = ChoiceForType(typeInForce); inForce && count(PatternFor(*inForce)) > 0) return inForce;
-  if (count("Master") > 0) return DataTypeChoice{5, -1};
-  if (count("QMaster") > 0) return DataTypeChoice{2, -1};
+  if (count("Master") > 0) return DataTypeChoice{kMetaStockTab, -1};
+  if (count("QMaster") > 0) return DataTypeChoice{kCsiTab, -1};
   // A folder holds one kind of .csv file: its first tells which.
   const auto firstCsv = std::find_if(files.begin(), files.end(), [](const std::string& name) { return MatchesFilePattern(name, "*.csv"); });
   const bool datedCsv = firstCsv != files.end() && IsDatedCsvFile(NormalFolder(folder) + "/" + *firstCsv);
   const DataTypeChoice candidates[] = {
       datedCsv ? DataTypeChoice{kDatedCsvTab, -1} : DataTypeChoice{kAsciiTab, kCsvExtension},
-      {3, -1}, {4, -1}, {6, -1}, {7, -1}, {kAsciiTab, 1}, {kAsciiTab, 3}, {kAsciiTab, 4}, {kAsciiTab, 5}, {kAsciiTab, 6},
+      {kEnsignTab, -1},          {kFutureSourceTab, -1},     {kTechToolsTab, -1},        {kWordenTab, -1},
+      {kAsciiTab, kAscExtension}, {kAsciiTab, kDayExtension}, {kAsciiTab, kDocExtension}, {kAsciiTab, kPrnExtension},
+      {kAsciiTab, kTxtExtension},
   };
   std::optional<DataTypeChoice> best;
   std::ptrdiff_t most = 0;
@@ -308,7 +310,10 @@ bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed) {
 }
 
 void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder) {
-  if (NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath && !OpenTypedFolder(app, ui, typedFolder)) return;
+  // An empty box, or the folder open, leaves the folder open.
+  const bool typed = typedFolder.find_first_not_of(' ') != std::string_view::npos &&
+                     NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath;
+  if (typed && !OpenTypedFolder(app, ui, typedFolder)) return;
   FinishSetupWizard(app, ui);
 }
 

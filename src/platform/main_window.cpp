@@ -171,7 +171,9 @@ void MainWindow::KeepCaptionsWhole() {
     margins.insert(margins.end(), own.begin(), own.end());
   }
   const float toolbar = ui_.ToolbarHeight();
-  // The wrapped texts need the height of their lines at the width the rest allows.
+  // A wrapped text needs the height of its lines at the width the window
+  // gets: the first pass finds the width (wrapped texts ask none), the second
+  // the heights at that width.
   TwipsSize least = MinimumWindowSize(needs, margins, toolbar);
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<ControlNeed> all = needs;

@@ -51,6 +51,11 @@ void OnRowOpened(QListWidget& list, std::function<void(int)> opened) {
   }
 }
 
+namespace {
+
+// The size a control needs to show its caption whole, in pixels; an empty
+// size for a control without one (lists, bars, swatches) and for a text that
+// wraps, whose height depends on its width.
 QSize CaptionSize(const QWidget& widget) {
   if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
     // The style's padding around the text, without the least width it
@@ -73,6 +78,8 @@ QSize CaptionSize(const QWidget& widget) {
   if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) return tabs->minimumSizeHint();
   return {};
 }
+
+}  // namespace
 
 PanelPlacer::PanelPlacer(QWidget& root, Placed rootKind) : QObject(&root), root_(root), rootKind_(rootKind) {}
 
@@ -123,7 +130,7 @@ std::vector<ControlNeed> PanelPlacer::CaptionNeeds(float chartAreaWidth, const S
       // A pixel less: the placement rounds its edges.
       size = {0, text->heightForWidth(std::max(1, static_cast<int>(width) - 1))};
     }
-    if (size.isEmpty() && size.height() <= 0) continue;
+    if (size.width() <= 0 && size.height() <= 0) continue;
     // A pixel more each way: the placement rounds the edges of every container.
     needs.push_back({binding.control, binding.container, static_cast<float>((size.width() + 1) * twipsPerPixelX),
                      static_cast<float>((size.height() + 1) * twipsPerPixelY)});

@@ -15,7 +15,6 @@
 
 class QFrame;
 class QListWidget;
-class QSize;
 class QWidget;
 
 namespace tide {
@@ -31,11 +30,6 @@ void StylePanel(QFrame& panel);
 // current row (keyboard). Opened: a double-click on a row, or Return.
 void OnRowChosen(QListWidget& list, std::function<void(int row)> chosen);
 void OnRowOpened(QListWidget& list, std::function<void(int row)> opened);
-
-// The size a control needs to show its caption whole, in pixels; an empty
-// size for a control without one (lists, bars, swatches) and for a text that
-// wraps, whose height depends on its width.
-QSize CaptionSize(const QWidget& widget);
 
 // The k-th of a run of numbered placements (LineOption1 + k, say).
 inline Placed NthPlaced(Placed first, int k) { return static_cast<Placed>(static_cast<int>(first) + k); }

@@ -252,6 +252,11 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
   FinishSetupWizard(*f.app, f.ui, user.File("data"));
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n");
+  // An emptied box: the folder open.
+  FinishSetupWizard(*f.app, f.ui, " ");
+  EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n" + "Ensign             " +
+                                           user.File("data") + "\r\n");
+  EXPECT_TRUE(f.ui.messages.empty());
 }
 
 TEST(WizardDrives, RootHomeAndTheMountPointsOfDevices) {
