@@ -252,11 +252,12 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
   FinishSetupWizard(*f.app, f.ui, user.File("data"));
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n");
-  // An emptied box: the folder open.
+  // An emptied box: the folder open, and no message.
+  const std::size_t messages = f.ui.messages.size();
   FinishSetupWizard(*f.app, f.ui, " ");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n" + "Ensign             " +
                                            user.File("data") + "\r\n");
-  EXPECT_TRUE(f.ui.messages.empty());
+  EXPECT_EQ(f.ui.messages.size(), messages);
 }
 
 TEST(WizardDrives, RootHomeAndTheMountPointsOfDevices) {
