@@ -40,17 +40,15 @@ void SelectFile(ShellState& shell, const std::string& path) {
   shell.SecurityName = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A .csv file whose header names a date column: the first line of any other
-// .csv file is no header, and the file stays ASCII. Only the header is read
-// (the first line, or the second after a spreadsheet's "sep=X" line), and no
-// more of it than the reader would read.
+}  // namespace
+
+// Only the header is read (the first line, or the second after a
+// spreadsheet's "sep=X" line), and no more of it than the reader would read.
 bool IsDatedCsvFile(const std::string& path) {
   if (Extension(path) != "CSV") return false;
   const std::optional<FileHead> head = ReadFileHead(path, kMostDatedCsvBytes, CsvHeaderEnd());
   return head && NamesDateColumn(head->bytes);
 }
-
-}  // namespace
 
 // DIR:K by the master file found in DIR; the file-list formats by the
 // extension their file list offers (in any case), a .csv file by its header;

@@ -14,6 +14,11 @@ namespace tide {
 // ASCII.
 const DataFormat& GuessSourceFormat(const std::string& source);
 
+// A .csv file whose first line names a date column: the first line of any
+// other .csv file is no header, and the file stays ASCII. Only that line is
+// read, and no more of it than the reader would read.
+bool IsDatedCsvFile(const std::string& path);
+
 // Sets DataType, DataPath and SecurityName (and, for a master-list entry, the
 // numbers its master record gives) for the source, and makes it the current
 // security. False, with the reason in error, when the source cannot be

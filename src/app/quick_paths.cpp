@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/chart_hint.h"
 #include "app/file_list.h"
 #include "io/home_folder.h"
 #include "import/quick_path_file.h"
@@ -118,6 +119,7 @@ void DeleteQuickPath(AppState& app, Ui& ui) {
     entries.erase(doomed);
     return true;
   });
+  ShowChartHint(app, ui);  // the last Quick Path gone, the hint names the wizard again
 }
 
 void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry) {

@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/chart_hint.h"
+#include "app/data_source.h"
 #include "app/file_list.h"
 #include "app/quick_paths.h"
+#include "app/window_layout.h"
+#include "import/quick_path_file.h"
 #include "io/file_bytes.h"
 
 namespace tide {
@@ -25,6 +29,14 @@ constexpr const char* kTabTypes[kDataTypeTabCount] = {
 };
 constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
 constexpr int kExtensionCount = 7;
+// The tabs, in the strip's order, and the extension options with a name here.
+enum Tab { kAsciiTab, kComputracTab, kCsiTab, kEnsignTab, kFutureSourceTab, kMetaStockTab, kTechToolsTab, kWordenTab, kDatedCsvTab };
+enum Extension { kAscExtension = 1, kCsvExtension, kDayExtension, kDocExtension, kPrnExtension, kTxtExtension };
+
+// The pattern of each tab's files (the ASCII tab's come from its extension).
+constexpr const char* kTabPatterns[kDataTypeTabCount] = {
+    "", "Master", "QMaster", "*.D", "*.DCH", "Master", "*.TTD", "*.NDX", "*.csv",
+};
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -78,6 +90,56 @@ std::string NormalFolder(const std::string& path) {
   return normal;
 }
 
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && fs::is_directory(path, error);
+}
+
+std::string UserHome() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? home : "";
+}
+
+// The step-2 choice a data type stands for, or nothing for no known type.
+std::optional<DataTypeChoice> ChoiceForType(const std::string& type) {
+  if (StartsWith(type, "ASCII") && type.size() == kDataTypeLength) {
+    const std::string code = type.substr(kDataTypeLength - 3);
+    for (int k = 0; k < kExtensionCount; ++k)
+      if (code == kExtensionCodes[k]) return DataTypeChoice{kAsciiTab, k};
+    return DataTypeChoice{kAsciiTab, -1};
+  }
+  for (int tab = 1; tab < kDataTypeTabCount; ++tab)
+    if (type == kTabTypes[tab]) return DataTypeChoice{tab, -1};
+  return std::nullopt;
+}
+
+std::string PatternFor(const DataTypeChoice& choice) {
+  if (choice.tab != kAsciiTab) return kTabPatterns[choice.tab];
+  return choice.extension < 0 ? "*." : std::string("*.") + kExtensionCodes[choice.extension];
+}
+
+// Step 2 shows the choice: its tab, and its option alone selected.
+void ShowDataTypeChoice(const WizardState& wizard, Ui& ui) {
+  ui.SetValue(Control::DataTypeTabs, wizard.DataTypeTab);
+  for (int k = 0; k < kExtensionCount; ++k)
+    ui.SetChecked(static_cast<Control>(static_cast<int>(Control::ExtensionAllOption) + k), k == wizard.ExtensionSelected);
+}
+
+// The drive of the list that holds folder: the longest that leads to it.
+int DriveHolding(const std::vector<std::string>& drives, const std::string& folder) {
+  int found = -1;
+  std::size_t longest = 0;
+  for (std::size_t k = 0; k < drives.size(); ++k) {
+    const std::string& drive = drives[k];
+    const bool holds = drive == "/" || folder == drive || StartsWith(folder, drive + "/");
+    if (holds && (found < 0 || drive.size() > longest)) {
+      found = static_cast<int>(k);
+      longest = drive.size();
+    }
+  }
+  return found;
+}
+
 void ShowDirectoryList(AppState& app, Ui& ui) {
   WizardState& wizard = app.panels.wizard;
   wizard.DirectoryRows = DirectoryRowsFor(wizard.DirectoryPath);
@@ -89,6 +151,7 @@ void ShowDirectoryList(AppState& app, Ui& ui) {
   }
   ui.SetListItems(Control::DirectoryList, texts);
   ui.SetListSelection(Control::DirectoryList, current);
+  ui.SetCaption(Control::DirectoryPathBox, wizard.DirectoryPath);
 }
 
 void ShowDriveList(AppState& app, Ui& ui) {
@@ -103,15 +166,20 @@ void ShowDriveList(AppState& app, Ui& ui) {
   });
   if (drives.empty()) drives.push_back("/");
   wizard.Drives = drives;
-  wizard.DriveSelected = 0;
+  wizard.DriveSelected = std::max(0, DriveHolding(drives, WizardStartFolder(app)));
   ui.SetListItems(Control::DriveList, wizard.Drives);
   ui.SetListSelection(Control::DriveList, wizard.DriveSelected);
 }
 
 }  // namespace
 
+bool HasQuickPath(const AppState& app) {
+  const std::vector<std::string>& quickPaths = app.panels.wizard.QuickPaths;
+  return !quickPaths.empty() && !quickPaths.front().empty();
+}
+
 void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
-  ui.SetVisible(Control::WizardStep1, true);
+  ShowMiddlePanel(ui, Control::WizardStep1);
   ui.SetVisible(Control::MasterList, false);
   ui.SetVisible(Control::FileList, true);
 }
@@ -126,6 +194,11 @@ void WizardStepNext(AppState& app, Ui& ui, int step) {
   WizardState& wizard = app.panels.wizard;
   switch (step) {
     case 1:
+      if (const auto choice = DataTypeChoiceForFolder(WizardStartFolder(app), app.shell.DataType)) {
+        wizard.DataTypeTab = choice->tab;
+        wizard.ExtensionSelected = choice->extension;
+      }
+      ShowDataTypeChoice(wizard, ui);
       ui.SetVisible(Control::WizardStep1, false);
       ui.SetVisible(Control::WizardStep2, true);
       break;
@@ -137,7 +210,11 @@ void WizardStepNext(AppState& app, Ui& ui, int step) {
       break;
     case 3: {
       const bool chosen = wizard.DriveSelected >= 0 && wizard.DriveSelected < static_cast<int>(wizard.Drives.size());
-      wizard.DirectoryPath = NormalFolder(chosen ? wizard.Drives[static_cast<std::size_t>(wizard.DriveSelected)] : "/");
+      const std::string start = WizardStartFolder(app);
+      if (chosen && DriveHolding(wizard.Drives, start) == wizard.DriveSelected)
+        wizard.DirectoryPath = NormalFolder(start);
+      else
+        wizard.DirectoryPath = NormalFolder(chosen ? wizard.Drives[static_cast<std::size_t>(wizard.DriveSelected)] : "/");
       ShowDirectoryList(app, ui);
       ui.SetVisible(Control::WizardStep3, false);
       ui.SetVisible(Control::WizardStep4, true);
@@ -171,6 +248,75 @@ void OpenDirectoryRow(AppState& app, Ui& ui, int row) {
   ShowDirectoryList(app, ui);
 }
 
+std::string WizardStartFolder(const AppState& app) {
+  const std::vector<std::string>& quickPaths = app.panels.wizard.QuickPaths;
+  const std::string& current = app.shell.DataPath;
+  const bool currentIsQuickPath = std::any_of(quickPaths.begin(), quickPaths.end(), [&current](const std::string& entry) {
+    return !current.empty() && NormalFolder(QuickPathFolder(entry)) == NormalFolder(current);
+  });
+  std::vector<std::string> candidates;
+  if (currentIsQuickPath) candidates.push_back(current);
+  if (!quickPaths.empty()) candidates.push_back(QuickPathFolder(quickPaths.front()));
+  candidates.push_back(UserHome());
+  candidates.push_back(app.shell.HomeFolder);
+  for (const std::string& candidate : candidates)
+    if (IsFolder(candidate) && NormalFolder(candidate) != "/") return NormalFolder(candidate);
+  return NormalFolder(app.shell.HomeFolder);
+}
+
+std::optional<DataTypeChoice> DataTypeChoiceForFolder(const std::string& folder, const std::string& typeInForce) {
+  const std::vector<std::string> files = ListDataFiles(folder, "*.*");
+  const auto count = [&files](const std::string& pattern) {
+    return std::count_if(files.begin(), files.end(), [&](const std::string& name) { return MatchesFilePattern(name, pattern); });
+  };
+  if (const auto inForce = ChoiceForType(typeInForce); inForce && count(PatternFor(*inForce)) > 0) return inForce;
+  if (count("Master") > 0) return DataTypeChoice{kMetaStockTab, -1};
+  if (count("QMaster") > 0) return DataTypeChoice{kCsiTab, -1};
+  // A folder holds one kind of .csv file: its first tells which.
+  const auto firstCsv = std::find_if(files.begin(), files.end(), [](const std::string& name) { return MatchesFilePattern(name, "*.csv"); });
+  const bool datedCsv = firstCsv != files.end() && IsDatedCsvFile(NormalFolder(folder) + "/" + *firstCsv);
+  const DataTypeChoice candidates[] = {
+      datedCsv ? DataTypeChoice{kDatedCsvTab, -1} : DataTypeChoice{kAsciiTab, kCsvExtension},
+      {kEnsignTab, -1},          {kFutureSourceTab, -1},     {kTechToolsTab, -1},        {kWordenTab, -1},
+      {kAsciiTab, kAscExtension}, {kAsciiTab, kDayExtension}, {kAsciiTab, kDocExtension}, {kAsciiTab, kPrnExtension},
+      {kAsciiTab, kTxtExtension},
+  };
+  std::optional<DataTypeChoice> best;
+  std::ptrdiff_t most = 0;
+  for (const DataTypeChoice& candidate : candidates) {
+    const std::ptrdiff_t found = count(PatternFor(candidate));
+    if (found > most) {
+      best = candidate;
+      most = found;
+    }
+  }
+  return best;
+}
+
+bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed) {
+  WizardState& wizard = app.panels.wizard;
+  const std::size_t first = typed.find_first_not_of(' ');
+  std::string path(first == std::string_view::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+  if (path == "~" || StartsWith(path, "~/")) path = UserHome() + path.substr(1);
+  if (!path.empty() && path[0] != '/') path = NormalFolder(wizard.DirectoryPath) + "/" + path;
+  if (!IsFolder(path)) {
+    ui.ShowMessage("The folder " + std::string(typed) + " was not found.", kSetupWizardTitle);
+    ui.SetCursor(Cursor::Default);
+    return false;
+  }
+  wizard.DirectoryPath = NormalFolder(path);
+  ShowDirectoryList(app, ui);
+  return true;
+}
+
+void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder) {
+  // An empty box, or the folder open, leaves the folder open.
+  const bool typed = typedFolder.find_first_not_of(' ') != std::string_view::npos &&
+                     NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath;
+  if (typed && !OpenTypedFolder(app, ui, typedFolder)) return;
+  FinishSetupWizard(app, ui);
+}
+
 void FinishSetupWizard(AppState& app, Ui& ui) {
   ui.SetVisible(Control::WizardStep4, false);
   ui.SetVisible(Control::FilePanel, true);
@@ -178,6 +324,7 @@ void FinishSetupWizard(AppState& app, Ui& ui) {
   shell.DataPath = app.panels.wizard.DirectoryPath;
   AppendQuickPath(app, ui, shell.DataType + "    " + shell.DataPath);
   ShowDataFiles(app, ui);
+  ShowChartHint(app, ui);
 }
 
 std::vector<std::string> DrivesFromMounts(std::string_view mounts, const std::string& userHome) {

@@ -3,6 +3,7 @@
 // directory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,18 +12,47 @@
 
 namespace tide {
 
+// The title of the wizard's messages.
+constexpr const char* kSetupWizardTitle = "Setup Wizard";
+
 // The tabs of step 2's data-type strip, each with its caption.
 constexpr int kDataTypeTabCount = 9;
 inline constexpr const char* kDataTypeTabCaptions[kDataTypeTabCount] = {
     "ASCII", "CompuTrac", "CSI", "Ensign", "FutureSource", "MetaStock", "TechTools", "Worden TC2000", "Dated CSV",
 };
 
-// "Setup Wizard": shows step 1, and FileList instead of MasterList.
+// Whether a Quick Path exists: "Files" then lists its files.
+bool HasQuickPath(const AppState& app);
+
+// "Setup Wizard": shows step 1 in place of the other panels of the middle,
+// and FileList instead of MasterList.
 void OpenSetupWizard(AppState& app, Ui& ui);
 
-// "Next" on step 1, 2 or 3. Step 2 sets DataType from the tab and, for ASCII,
-// the extension option; step 3 opens the directory list on the chosen drive.
+// "Next" on step 1, 2 or 3. Step 1 shows step 2 with the data type of the
+// files in the start folder chosen; step 2 sets DataType from the tab and,
+// for ASCII, the extension option, and shows the drives with the start
+// folder's chosen; step 3 opens the directory list on the start folder when
+// its drive is the one chosen, else on the chosen drive.
 void WizardStepNext(AppState& app, Ui& ui, int step);
+
+// Where the wizard's folder steps start: the folder of the Quick Path in
+// force (DataPath when it is a Quick Path's folder, else the first Quick
+// Path's), else the user's home folder, else the program's; never the root.
+// A folder that is not there is passed over.
+std::string WizardStartFolder(const AppState& app);
+
+// Step 2's tab and extension option (-1: none).
+struct DataTypeChoice {
+  int tab = 0;
+  int extension = -1;
+  friend bool operator==(const DataTypeChoice&, const DataTypeChoice&) = default;
+};
+
+// The step-2 choice that the files of folder suggest: typeInForce when the
+// folder holds files of it; else a master file's type (MetaStock for
+// "Master", CSI for "QMaster"); else the type most of the folder's data files
+// are of, a .csv file told by its first line. Nothing without data files.
+std::optional<DataTypeChoice> DataTypeChoiceForFolder(const std::string& folder, const std::string& typeInForce);
 
 // "Exit" on step 1 to 4: hides that step; nothing is stored.
 void WizardStepExit(AppState& app, Ui& ui, int step);
@@ -41,9 +71,17 @@ void ChooseDrive(AppState& app, Ui& ui, int row);
 // Step 4: a double-click on a row of the directory list opens that directory.
 void OpenDirectoryRow(AppState& app, Ui& ui, int row);
 
+// Step 4: the folder typed in the folder box (absolute, "~" for the user's
+// home, or within the folder open) opened in the directory list. A folder
+// that is not there is reported and the list stays: false.
+bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed);
+
 // "Finish" on step 4: the new Quick Path from DataType and the directory
 // list's path, appended and saved, and its files listed.
 void FinishSetupWizard(AppState& app, Ui& ui);
+// "Finish" with the folder box as the user left it: a folder typed there and
+// not yet opened is opened first; one that is not there stores nothing.
+void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder);
 
 // The drive list: the root, the user's home folder, then the mount points of
 // real devices in a /proc/mounts text (not the system's own file systems),

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/analysis_run.h"
+#include "app/chart_hint.h"
 #include "app/customize_panel.h"
 #include "io/home_folder.h"
 #include "app/quick_paths.h"
@@ -35,6 +36,7 @@ void CreateMainWindow(AppState& app, Ui& ui) {
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);
   ReadQuickPaths(app, ui);
+  ShowChartHint(app, ui);
   LoadPortfolio(app, ui);
 }
 

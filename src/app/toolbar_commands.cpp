@@ -9,6 +9,7 @@
 #include "app/file_list.h"
 #include "app/settings_file.h"
 #include "app/setup_wizard.h"
+#include "app/window_layout.h"
 #include "engine/rounding.h"
 #include "import/quick_path_file.h"
 
@@ -57,7 +58,7 @@ const KeyedCommand kCommands[] = {
     {"First File", FirstFile},
     {"Next File", NextFile},
     {"Price Monitor", TogglePriceMonitor},
-    {"Customize", [](AppState&, Ui& ui) { ui.SetVisible(Control::CustomizePanel, true); }},
+    {"Customize", [](AppState&, Ui& ui) { ShowMiddlePanel(ui, Control::CustomizePanel); }},
     {"Wiper", [](AppState& app, Ui&) { Redraw(app); }},
     {"Wizard", StartWizardPick},
 };
@@ -105,15 +106,16 @@ void IncreaseSpacing(AppState& app, Ui& /*ui*/) {
 }
 
 void ShowFiles(AppState& app, Ui& ui) {
-  ui.SetVisible(Control::TradeGrid, false);
-  for (Control step : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
-    ui.SetVisible(step, false);
-  ui.SetVisible(Control::FilePanel, true);
-  const std::vector<std::string>& quickPaths = app.panels.wizard.QuickPaths;
-  if (quickPaths.empty() || quickPaths.front().empty()) return;
+  // Without a Quick Path no folder is known to list: the wizard makes one.
+  if (!HasQuickPath(app)) {
+    OpenSetupWizard(app, ui);
+    return;
+  }
+  ShowMiddlePanel(ui, Control::FilePanel);
+  const std::string& first = app.panels.wizard.QuickPaths.front();
   ShellState& shell = app.shell;
-  shell.DataType = QuickPathType(quickPaths.front());
-  shell.DataPath = QuickPathFolder(quickPaths.front());
+  shell.DataType = QuickPathType(first);
+  shell.DataPath = QuickPathFolder(first);
   if (!FolderHoldsFiles(shell.DataPath)) return;
   ShowDataFiles(app, ui);
 }

@@ -34,9 +34,11 @@ void ShowHelpContents(AppState& app, Ui& ui);
 void DecreaseSpacing(AppState& app, Ui& ui);
 void IncreaseSpacing(AppState& app, Ui& ui);
 
-// "Files": hides the trade grid and the wizard steps, shows FilePanel and,
-// when the first Quick Path names a directory holding files, makes that Quick
-// Path current and lists its files (or its master list).
+// "Files": without a Quick Path, the setup wizard's first step. Otherwise
+// FilePanel in place of the other panels of the middle (the trade grid, the
+// wizard steps, the Customize panel) and, when the first Quick Path names a
+// directory holding files, that Quick Path made current and its files (or its
+// master list) listed.
 void ShowFiles(AppState& app, Ui& ui);
 
 // "Price Monitor": on, the cross-hair pointer and the panel; off, the default

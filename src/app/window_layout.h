@@ -40,6 +40,11 @@ TwipsRect FitWindowIntoWorkArea(const TwipsRect& window, const TwipsRect& workAr
 // user put it.
 void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height);
 
+// Shows one of the panels that take turns in the middle of the chart area
+// (FilePanel, CustomizePanel, the four wizard steps, the trade grid) and
+// hides the others, so that none is left open under another.
+void ShowMiddlePanel(Ui& ui, Control panel);
+
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);
 
@@ -50,7 +55,11 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow = tru
 // The controls inside the panels, each a fixed fraction of its container (a
 // panel, or a frame within one).
 enum class Placed {
-  // Containers.
+  // Containers. The chart area holds the panels; the Price Monitor and the
+  // bar-pick prompt lay out their own controls.
+  ChartArea,
+  PriceMonitorPanel,
+  BarPickPrompt,
   FilePanel,
   WizardStep,  // any of the four steps: they share their rectangle
   QuickPathFrame,
@@ -77,6 +86,7 @@ enum class Placed {
   FastLoadOption,
   // The wizard steps.
   StepText,
+  QuickPathStepText,  // step 1's, longer
   ExitButton,
   NextButton,  // "Finish" on step 4
   QuickPathTypeColumn,
@@ -92,6 +102,8 @@ enum class Placed {
   ExtensionOption6,
   ExtensionOption7,
   DriveListBox,
+  DirectoryPathLabel,
+  DirectoryPathBox,
   DirectoryListBox,
   // CustomizePanel.
   SinewaveBox,
@@ -127,5 +139,35 @@ std::span<const Placement> PanelPlacements();
 
 // The control's rectangle within a container of the given size, in twips.
 TwipsRect PlaceInContainer(const Placement& placement, float containerWidth, float containerHeight);
+
+struct TwipsSize {
+  float width = 0, height = 0;
+  friend bool operator==(const TwipsSize&, const TwipsSize&) = default;
+};
+
+// What a control needs to show its caption whole, in twips. A panel that lays
+// out its own controls is one control of Placed::ChartArea.
+struct ControlNeed {
+  Placed control, container;
+  float width, height;
+};
+
+// Room a container keeps for itself beside the area it places its controls
+// in (a tab strip's tabs and frame), in twips.
+struct ContainerMargin {
+  Placed container;
+  float width, height;
+};
+
+// The part of the chart area's width and height that a control of container
+// takes, through its containers and its panel (margins left out).
+TwipsSize ChartAreaFraction(Placed control, Placed container);
+
+// The smallest main window in which every control gets what it needs, the
+// controls being fixed fractions of their containers up to the chart area,
+// which is the window less the toolbar and the bottom margin. A control the
+// table does not place needs nothing.
+TwipsSize MinimumWindowSize(std::span<const ControlNeed> needs, std::span<const ContainerMargin> margins,
+                            float toolbarHeight);
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 // The help viewer.
 #include "platform/help_window.h"
 
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace tide {
@@ -16,6 +17,14 @@ void HelpWindow::ShowContents(std::string_view helpFile) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+    close();
+    return;
+  }
+  QTextBrowser::keyPressEvent(event);
 }
 
 }  // namespace tide

@@ -12,6 +12,10 @@ class HelpWindow final : public QTextBrowser {
   HelpWindow();
   // Shows the document's first page and brings the window to the front.
   void ShowContents(std::string_view helpFile);
+
+ protected:
+  // Escape and the platform's Close key (Ctrl+W) close the window.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tide

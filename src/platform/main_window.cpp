@@ -59,13 +59,17 @@ struct ActionShortcut {
   std::string_view command;
   QKeySequence::StandardKey key;
 };
-constexpr ActionShortcut kActionShortcuts[] = {
-    {"Print", QKeySequence::Print}, {"Help", QKeySequence::HelpContents}, {"Exit", QKeySequence::Quit}};
+constexpr ActionShortcut kActionShortcuts[] = {{"Print", QKeySequence::Print},
+                                               {"Help", QKeySequence::HelpContents},
+                                               {"Exit", QKeySequence::Quit},
+                                               {"Files", QKeySequence::Open}};
 
 }  // namespace
 
 MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
-    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)), help_(std::make_unique<HelpWindow>()) {
+    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)),
+      hintedCharts_(app, ui, charts_),
+      help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
   setFocusPolicy(Qt::StrongFocus);
@@ -81,7 +85,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
   ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });
   help_->setAttribute(Qt::WA_QuitOnClose, false);
 
-  app_.charts = &charts_;
+  app_.charts = &hintedCharts_;
   charts_.SetPrintHandler([this] { PrintScreen(); });
   filePanel_->SetPrinterFactory([this]() -> std::unique_ptr<Printer> {
     auto printer = std::make_unique<QtPrinter>(this);
@@ -90,10 +94,11 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
     return printer;
   });
   WatchTheDisplay();
+  KeepCaptionsWhole();
 }
 
 MainWindow::~MainWindow() {
-  if (app_.charts == &charts_) app_.charts = nullptr;
+  if (app_.charts == &hintedCharts_) app_.charts = nullptr;
 }
 
 void MainWindow::BuildToolbar() {
@@ -118,21 +123,69 @@ void MainWindow::BuildToolbar() {
 
 void MainWindow::BuildChartArea(ControlRegistry& registry) {
   chartArea_ = new QWidget(this);
+  // The keys of the charts are the window's: the chart area holds the keyboard
+  // whenever no panel does, and passes every key on to keyPressEvent.
+  chartArea_->setFocusPolicy(Qt::StrongFocus);
   registry.Register(Control::ChartArea, chartArea_);
   for (int k = 0; k < kPaneCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
     paneWidgets_[index] = new PaneWidget(app_, ui_, static_cast<Pane>(k), surfaces_[index], charts_.Panes(), chartArea_);
     registry.Register(kPaneControls[index], paneWidgets_[index]);
   }
-  // The panels lie over the panes: made after them, they stack above them.
+  // The hint lies over the empty panes; the mouse passes through it to them.
+  chartHint_ = new QLabel(chartArea_);
+  chartHint_->setAlignment(Qt::AlignCenter);
+  chartHint_->setWordWrap(true);
+  chartHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont hintFont = chartHint_->font();
+  hintFont.setPointSizeF(hintFont.pointSizeF() * 1.5);
+  chartHint_->setFont(hintFont);
+  QPalette hintColours = chartHint_->palette();
+  hintColours.setColor(QPalette::WindowText, QColor(90, 90, 90));
+  chartHint_->setPalette(hintColours);
+  chartHint_->hide();
+  registry.Register(Control::ChartHint, chartHint_);
+  // The panels lie over the panes and the hint: made after them, they stack above them.
   filePanel_ = new FilePanel(app_, ui_, registry, chartArea_);
   new CustomizePanelWidget(app_, ui_, registry, chartArea_);
   new QuickPathStep(app_, ui_, registry, chartArea_);
   new DataTypeStep(app_, ui_, registry, chartArea_);
   new DriveStep(app_, ui_, registry, chartArea_);
   new DirectoryStep(app_, ui_, registry, chartArea_);
-  new WizardPrompt(app_, ui_, registry, chartArea_);
-  new PriceMonitorPanel(registry, chartArea_);
+  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
+  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
+}
+
+void MainWindow::KeepCaptionsWhole() {
+  const ScreenResolution resolution = ResolutionOf(this);
+  const auto twips = [&resolution](QSize pixels, Placed panel) {
+    return ControlNeed{panel, Placed::ChartArea, static_cast<float>(pixels.width() * kTwipsPerInch / resolution.pixelsPerInchX),
+                       static_cast<float>(pixels.height() * kTwipsPerInch / resolution.pixelsPerInchY)};
+  };
+  std::vector<ControlNeed> needs = {twips(priceMonitor_->minimumSizeHint(), Placed::PriceMonitorPanel),
+                                    twips(wizardPrompt_->minimumSizeHint(), Placed::BarPickPrompt)};
+  std::vector<ContainerMargin> margins;
+  const QList<PanelPlacer*> placers = chartArea_->findChildren<PanelPlacer*>();
+  for (const PanelPlacer* placer : placers) {
+    const std::vector<ContainerMargin> own = placer->ContentMargins(resolution);
+    margins.insert(margins.end(), own.begin(), own.end());
+  }
+  const float toolbar = ui_.ToolbarHeight();
+  // A wrapped text needs the height of its lines at the width the window
+  // gets: the first pass finds the width (wrapped texts ask none), the second
+  // the heights at that width.
+  TwipsSize least = MinimumWindowSize(needs, margins, toolbar);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<ControlNeed> all = needs;
+    for (const PanelPlacer* placer : placers) {
+      const std::vector<ControlNeed> own = placer->CaptionNeeds(least.width, resolution);
+      all.insert(all.end(), own.begin(), own.end());
+    }
+    least = MinimumWindowSize(all, margins, toolbar);
+  }
+  QSize pixels = TwipsToPixels({0, 0, least.width, least.height}, resolution).size();
+  if (const QScreen* shown = screen()) pixels = pixels.boundedTo(shown->availableGeometry().size());
+  setMinimumSize(pixels);
 }
 
 void MainWindow::WatchTheDisplay() {
@@ -170,6 +223,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const TwipsRect size = PixelsToTwips(QRect(0, 0, width(), height()), resolution);
   // The panes' retained pictures stretch to their new rectangles: nothing is redrawn.
   LayOutResizedWindow(app_, ui_, size.width, size.height);
+  chartHint_->setGeometry(chartArea_->rect());
   const int statusTop = chartArea_->geometry().bottom() + 1;
   status_->setGeometry(0, statusTop, width(), std::max(0, height() - statusTop));
 }

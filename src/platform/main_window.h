@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/chart_hint.h"
 #include "charts/pane_charts.h"
 #include "platform/control_registry.h"
 #include "platform/qt_pane_surface.h"
@@ -49,13 +50,20 @@ class MainWindow final : public QWidget {
   void WatchTheDisplay();
   void PrintScreen();
   int ToolbarPixels() const;
+  // The window can be made no smaller than the size at which every caption
+  // of every panel shows whole (nor than the work area, on a small screen).
+  void KeepCaptionsWhole();
 
   AppState& app_;
   QtUi& ui_;
   std::array<QtPaneSurface, kPaneCount> surfaces_;
   PaneCharts charts_;
+  HintedChartLayer hintedCharts_;
   QToolBar* toolbar_ = nullptr;
   QWidget* chartArea_ = nullptr;
+  QLabel* chartHint_ = nullptr;
+  QWidget* priceMonitor_ = nullptr;  // laid out by Qt, not by the table
+  QWidget* wizardPrompt_ = nullptr;
   std::array<PaneWidget*, kPaneCount> paneWidgets_{};
   FilePanel* filePanel_ = nullptr;
   QLabel* status_ = nullptr;

@@ -3,9 +3,16 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <cmath>
 
@@ -44,6 +51,36 @@ void OnRowOpened(QListWidget& list, std::function<void(int)> opened) {
   }
 }
 
+namespace {
+
+// The size a control needs to show its caption whole, in pixels; an empty
+// size for a control without one (lists, bars, swatches) and for a text that
+// wraps, whose height depends on its width.
+QSize CaptionSize(const QWidget& widget) {
+  if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    // The style's padding around the text, without the least width it
+    // gives every button.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    constexpr int kWide = 1000;
+    const QSize padded =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWide, text.height()), button);
+    return {text.width() + padded.width() - kWide, padded.height()};
+  }
+  // A check box or option button: its indicator and its text.
+  if (qobject_cast<const QAbstractButton*>(&widget) != nullptr) return widget.sizeHint();
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget))
+    return frame->title().isEmpty() ? QSize() : frame->minimumSizeHint();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->wordWrap() ? QSize() : label->sizeHint();
+  // Every tab shows its caption whole; a strip too narrow for all of them scrolls.
+  if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) return tabs->minimumSizeHint();
+  return {};
+}
+
+}  // namespace
+
 PanelPlacer::PanelPlacer(QWidget& root, Placed rootKind) : QObject(&root), root_(root), rootKind_(rootKind) {}
 
 void PanelPlacer::Add(Placed control, Placed container, QWidget& widget) {
@@ -79,6 +116,40 @@ void PanelPlacer::PlaceAll() const {
       binding.widget->setGeometry(left, top, right - left, bottom - top);
     }
   }
+}
+
+std::vector<ControlNeed> PanelPlacer::CaptionNeeds(float chartAreaWidth, const ScreenResolution& resolution) const {
+  const double twipsPerPixelX = kTwipsPerInch / resolution.pixelsPerInchX;
+  const double twipsPerPixelY = kTwipsPerInch / resolution.pixelsPerInchY;
+  std::vector<ControlNeed> needs;
+  for (const Binding& binding : bindings_) {
+    QSize size = CaptionSize(*binding.widget);
+    const auto* text = qobject_cast<const QLabel*>(binding.widget);
+    if (text != nullptr && text->wordWrap()) {
+      const double width = ChartAreaFraction(binding.control, binding.container).width * chartAreaWidth / twipsPerPixelX;
+      // A pixel less: the placement rounds its edges.
+      size = {0, text->heightForWidth(std::max(1, static_cast<int>(width) - 1))};
+    }
+    if (size.width() <= 0 && size.height() <= 0) continue;
+    // A pixel more each way: the placement rounds the edges of every container.
+    needs.push_back({binding.control, binding.container, static_cast<float>((size.width() + 1) * twipsPerPixelX),
+                     static_cast<float>((size.height() + 1) * twipsPerPixelY)});
+  }
+  return needs;
+}
+
+std::vector<ContainerMargin> PanelPlacer::ContentMargins(const ScreenResolution& resolution) const {
+  std::vector<ContainerMargin> margins;
+  for (const Binding& binding : bindings_) {
+    const auto* tabs = qobject_cast<const QTabWidget*>(binding.widget);
+    if (tabs == nullptr || !contentAreas_.contains(binding.control)) continue;
+    // A strip with an empty page is its tabs and the frame around the page.
+    const int strip = tabs->minimumSizeHint().height();
+    const int frame = strip - tabs->tabBar()->sizeHint().height();
+    margins.push_back({binding.control, static_cast<float>(frame * kTwipsPerInch / resolution.pixelsPerInchX),
+                       static_cast<float>(strip * kTwipsPerInch / resolution.pixelsPerInchY)});
+  }
+  return margins;
 }
 
 bool PanelPlacer::eventFilter(QObject* watched, QEvent* event) {

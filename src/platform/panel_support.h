@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include "app/window_layout.h"
+#include "platform/twips.h"
 #include "state/app_state.h"
 
 class QFrame;
@@ -36,6 +37,8 @@ inline Placed NthPlaced(Placed first, int k) { return static_cast<Placed>(static
 // Places a panel's controls as fractions of their containers, as the window
 // layout's table gives them. Containers are added before what they hold.
 class PanelPlacer : public QObject {
+  Q_OBJECT
+
  public:
   // root is the panel, the table's rootKind container.
   PanelPlacer(QWidget& root, Placed rootKind);
@@ -48,6 +51,14 @@ class PanelPlacer : public QObject {
   void SetContentArea(Placed container, QWidget& content);
   // Places every widget; the panel calls it from its resizeEvent.
   void PlaceAll() const;
+
+  // What each control needs to show its caption whole, in twips. A text that
+  // wraps needs the height of its lines at the width it gets in a chart area
+  // chartAreaWidth twips wide.
+  std::vector<ControlNeed> CaptionNeeds(float chartAreaWidth, const ScreenResolution& resolution) const;
+  // The room each container of a content area keeps around it (a tab
+  // strip's tabs and frame), in twips.
+  std::vector<ContainerMargin> ContentMargins(const ScreenResolution& resolution) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,9 @@
 #include "platform/qt_screen_printer.h"
 
 #include <QFile>
+#include <QFont>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -20,7 +23,12 @@ QString TemporaryPath(const QString& path) { return path + ".tmp"; }
 }  // namespace
 
 QtScreenPrinter::QtScreenPrinter(QWidget* window)
-    : window_(window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : window_(window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printer_->setDocName(QStringLiteral("TIDE98"));
+  printer_->setCreator(QStringLiteral("TIDE98"));
+  // The picture keeps its own half-inch margin from what the printer can reach.
+  printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
 
 QtScreenPrinter::~QtScreenPrinter() {
   // A job that never ended leaves no half document behind.
@@ -42,8 +50,22 @@ bool QtScreenPrinter::ChoosePrinter() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+QScreen* QtScreenPrinter::Screen() const {
+  return window_ != nullptr && window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+}
+
+PictureSize QtScreenPrinter::ScreenSize() {
+  const QScreen* screen = Screen();
+  if (screen == nullptr) return {};
+  return {static_cast<double>(screen->geometry().width()), static_cast<double>(screen->geometry().height())};
+}
+
+void QtScreenPrinter::SetLandscape(bool landscape) {
+  printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 PictureSize QtScreenPrinter::CaptureScreen() {
-  QScreen* screen = window_ != nullptr && window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+  QScreen* screen = Screen();
   picture_ = screen != nullptr ? screen->grabWindow(0) : QPixmap();
   return {static_cast<double>(picture_.width()), static_cast<double>(picture_.height())};
 }
@@ -54,14 +76,37 @@ PictureSize QtScreenPrinter::PrintableArea() {
   return {page.width() * twipsPerPixel, page.height() * twipsPerPixel};
 }
 
-void QtScreenPrinter::DrawPicture(const TwipsRect& rect) {
-  painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) return;
+QPainter* QtScreenPrinter::Page() {
+  if (painter_ == nullptr) {
+    painter_ = std::make_unique<QPainter>();
+    painter_->begin(printer_.get());
+  }
+  return painter_->isActive() ? painter_.get() : nullptr;
+}
+
+QRectF QtScreenPrinter::PrinterRect(const TwipsRect& rect) const {
   const double pixelsPerTwip = printer_->resolution() / kTwipsPerInch;
-  const QRectF target(rect.left * pixelsPerTwip, rect.top * pixelsPerTwip, rect.width * pixelsPerTwip,
-                      rect.height * pixelsPerTwip);
-  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
-  if (!picture_.isNull()) painter_->drawPixmap(target, picture_, QRectF(picture_.rect()));
+  return {rect.left * pixelsPerTwip, rect.top * pixelsPerTwip, rect.width * pixelsPerTwip,
+          rect.height * pixelsPerTwip};
+}
+
+void QtScreenPrinter::DrawText(const TwipsRect& rect, std::string_view text) {
+  QPainter* page = Page();
+  if (page == nullptr) return;
+  QFont font = QGuiApplication::font();
+  // Twenty twips to the point; the line's leading takes the rest.
+  font.setPointSizeF(rect.height / 20 * 0.75);
+  page->setFont(font);
+  page->setPen(Qt::black);
+  page->drawText(PrinterRect(rect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtScreenPrinter::DrawPicture(const TwipsRect& rect) {
+  QPainter* page = Page();
+  if (page == nullptr) return;
+  page->setRenderHint(QPainter::SmoothPixmapTransform);
+  if (!picture_.isNull()) page->drawPixmap(PrinterRect(rect), picture_, QRectF(picture_.rect()));
 }
 
 void QtScreenPrinter::EndDocument() {

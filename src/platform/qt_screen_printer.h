@@ -11,6 +11,7 @@
 #include "state/screen_printer.h"
 
 class QPainter;
+class QScreen;
 class QWidget;
 
 namespace tide {
@@ -25,13 +26,22 @@ class QtScreenPrinter final : public ScreenPrinter {
   // whole at the end of the job (a temporary file renamed into place).
   void PrintToPdf(const QString& path);
 
+  PictureSize ScreenSize() override;
+  void SetLandscape(bool landscape) override;
   bool ChoosePrinter() override;
   PictureSize CaptureScreen() override;
   PictureSize PrintableArea() override;
+  void DrawText(const TwipsRect& rect, std::string_view text) override;
   void DrawPicture(const TwipsRect& rect) override;
   void EndDocument() override;
 
  private:
+  QScreen* Screen() const;
+  // The page being painted, begun with the first drawing; nullptr when the
+  // printer cannot be painted on.
+  QPainter* Page();
+  QRectF PrinterRect(const TwipsRect& rect) const;
+
   QWidget* window_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;

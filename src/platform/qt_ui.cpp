@@ -2,12 +2,14 @@
 #include "platform/qt_ui.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -153,12 +155,70 @@ void QtUi::SetWindowTitle(std::string_view title) {
   if (QWidget* window = MainWindow()) window->setWindowTitle(DisplayText(title));
 }
 
+std::string QtUi::WindowTitle() const {
+  const QWidget* window = MainWindow();
+  return window != nullptr ? window->windowTitle().toStdString() : std::string();
+}
+
 void QtUi::SetVisible(Control control, bool visible) {
   QWidget* widget = registry_.Find(control);
   if (widget == nullptr) return;
+  if (widget->isWindow()) {
+    widget->setVisible(visible);
+    return;
+  }
+  // Asked before hiding: Qt may move the focus itself, but only while the
+  // window is the active one.
+  const bool heldFocus = !visible && HoldsKeyboardFocus(*widget);
   widget->setVisible(visible);
-  // An overlay panel shown covers the panes and any panel shown before it.
-  if (visible && !widget->isWindow()) widget->raise();
+  if (heldFocus) GiveKeysToCharts();
+  if (!visible) return;
+  // An overlay panel shown covers the panes and any panel shown before it;
+  // the chart area's hint lies under every panel.
+  if (control != Control::ChartHint) widget->raise();
+  TakeKeyboardFocus(*widget);
+}
+
+bool QtUi::HoldsKeyboardFocus(const QWidget& widget) const {
+  const QWidget* focus = widget.window()->focusWidget();
+  return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
+}
+
+// The chart area passes the keys it does not use on to the main window,
+// whose keys they are.
+void QtUi::GiveKeysToCharts() {
+  QWidget* charts = registry_.Find(Control::ChartArea);
+  if (charts != nullptr && charts->isVisibleTo(charts->window())) {
+    charts->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* window = MainWindow(); window != nullptr && window->focusWidget() != nullptr) {
+    window->focusWidget()->clearFocus();
+  }
+}
+
+// A panel shown takes the keys into its first list or text box, so that the
+// arrows and Return work on it at once; a list shown over a sibling that has
+// the keys takes them over.
+void QtUi::TakeKeyboardFocus(QWidget& widget) {
+  const auto takesKeys = [](const QWidget& w) {
+    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.isEnabled() &&
+           (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
+  };
+  if (takesKeys(widget)) {
+    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget())) widget.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (HoldsKeyboardFocus(widget)) return;
+  // In tab order, which is the order in which the panel made its controls.
+  QWidget* first = nullptr;
+  for (QWidget* child = widget.nextInFocusChain(); child != &widget; child = child->nextInFocusChain()) {
+    if (!widget.isAncestorOf(child) || !takesKeys(*child) || !child->isVisibleTo(&widget)) continue;
+    // Of two lists in one place (the master list over the file list) the
+    // later one lies on top.
+    const bool covers = first != nullptr && child->parentWidget() == first->parentWidget() &&
+                        child->geometry() == first->geometry();
+    if (first == nullptr || covers) first = child;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
 void QtUi::SetChecked(Control control, bool checked) {
@@ -191,6 +251,7 @@ void QtUi::SetCaption(Control label, std::string_view caption) {
   if (auto* text = qobject_cast<QLabel*>(widget)) text->setText(DisplayText(caption));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(DisplayText(caption));
   if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(DisplayText(caption));
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(DisplayText(caption));
 }
 
 void QtUi::SetSwatchColor(Control swatch, int paletteIndex) {

@@ -28,6 +28,9 @@ QString DisplayText(std::string_view text);
 // user actions, so nothing the shell sets comes back to it as a new event.
 // The main window is the widget registered as Control::MainWindow; it gets
 // the title, parents the dialogues and gives the screen of the work area.
+// The keyboard follows the panels: a panel shown takes it into its first
+// list, a panel hidden gives it to the chart area (the window's keys), so a
+// key never acts on a list the user cannot see.
 class QtUi final : public Ui {
  public:
   explicit QtUi(ControlRegistry& registry);
@@ -48,6 +51,7 @@ class QtUi final : public Ui {
   void SetCursor(Cursor cursor) override;
   void YieldToEvents() override;
   void SetWindowTitle(std::string_view title) override;
+  std::string WindowTitle() const override;
   void SetVisible(Control control, bool visible) override;
   void SetChecked(Control control, bool checked) override;
   void SetMasterList(const std::vector<std::string>& items) override;
@@ -69,6 +73,10 @@ class QtUi final : public Ui {
   QWidget* MainWindow() const;
   QWidget* DialogParent() const;
   QListWidget* PortfolioListWidget() const;
+  // Whether the keyboard focus of widget's window lies in widget.
+  bool HoldsKeyboardFocus(const QWidget& widget) const;
+  void GiveKeysToCharts();
+  void TakeKeyboardFocus(QWidget& widget);
   // Runs a modal dialogue with the arrow pointer, even while busy.
   int RunModal(QDialog& dialog);
 

@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,7 +58,7 @@ WizardStepPanel::WizardStepPanel(AppState& app, Ui& ui, ControlRegistry& registr
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* exit = new QPushButton("Exit", this);
   next_ = new QPushButton(nextCaption, this);
-  placer_.Add(P::StepText, P::WizardStep, *label);
+  placer_.Add(step == 1 ? P::QuickPathStepText : P::StepText, P::WizardStep, *label);
   placer_.Add(P::ExitButton, P::WizardStep, *exit);
   placer_.Add(P::NextButton, P::WizardStep, *next_);
   connect(exit, &QPushButton::clicked, this, [this, step] { Forward(app_, [this, step] { WizardStepExit(app_, ui_, step); }); });
@@ -134,15 +135,36 @@ DriveStep::DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
   placer_.Add(P::DriveListBox, P::WizardStep, *drives);
   registry.Register(Control::DriveList, drives);
   OnRowChosen(*drives, [this](int row) { Forward(app_, [this, row] { ChooseDrive(app_, ui_, row); }); });
+  // The step's text asks for a double-click: it chooses the drive and goes on.
+  OnRowOpened(*drives, [this](int row) {
+    Forward(app_, [this, row] {
+      ChooseDrive(app_, ui_, row);
+      WizardStepNext(app_, ui_, 3);
+    });
+  });
 }
 
 DirectoryStep::DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
     : WizardStepPanel(app, ui, registry, parent, 4, kStep4Text, "Finish") {
+  // The folder open, which the user may also type, Return opening it.
+  auto* folderBox = new QLineEdit(this);
+  folderBox->setToolTip("Type a folder and press Enter to open it");
+  placer_.Add(P::DirectoryPathLabel, P::WizardStep, *new QLabel("Folder:", this));
+  placer_.Add(P::DirectoryPathBox, P::WizardStep, *folderBox);
+  registry.Register(Control::DirectoryPathBox, folderBox);
+  connect(folderBox, &QLineEdit::returnPressed, this, [this, folderBox] {
+    const std::string typed = folderBox->text().toStdString();
+    Forward(app_, [this, typed] { OpenTypedFolder(app_, ui_, typed); });
+  });
+
   auto* directories = new QListWidget(this);
   placer_.Add(P::DirectoryListBox, P::WizardStep, *directories);
   registry.Register(Control::DirectoryList, directories);
   OnRowOpened(*directories, [this](int row) { Forward(app_, [this, row] { OpenDirectoryRow(app_, ui_, row); }); });
-  connect(next_, &QPushButton::clicked, this, [this] { Forward(app_, [this] { FinishSetupWizard(app_, ui_); }); });
+  connect(next_, &QPushButton::clicked, this, [this, folderBox] {
+    const std::string typed = folderBox->text().toStdString();
+    Forward(app_, [this, typed] { FinishSetupWizard(app_, ui_, typed); });
+  });
 }
 
 }  // namespace tide

@@ -41,14 +41,16 @@ class DataTypeStep final : public WizardStepPanel {
   DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
-// Step 3: the drive list. Registers DriveList.
+// Step 3: the drive list, a double-click choosing a drive and going on.
+// Registers DriveList.
 class DriveStep final : public WizardStepPanel {
  public:
   DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
-// Step 4: the directory list, a double-click opening a folder; "Finish".
-// Registers DirectoryList.
+// Step 4: the folder box and the directory list, a double-click opening a
+// folder, as does Return on a folder typed in the box; "Finish". Registers
+// DirectoryPathBox and DirectoryList.
 class DirectoryStep final : public WizardStepPanel {
  public:
   DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);

@@ -45,6 +45,8 @@ enum class Control {
   TradeGrid,
   // The line of text under the chart area: notes on the last load.
   StatusLine,
+  // The hint over the chart area while no security is drawn (SetCaption).
+  ChartHint,
   // The chart area below the toolbar and its five panes: placed, not hidden.
   ChartArea,
   DatePane,
@@ -107,6 +109,7 @@ enum class Control {
   ExtensionTxtOption,
   DriveList,
   DirectoryList,
+  DirectoryPathBox,  // step 4's text box: the folder open, or one typed (SetCaption)
 };
 
 class Ui {
@@ -122,6 +125,8 @@ class Ui {
   // Lets the window repaint and handle pending input.
   virtual void YieldToEvents() = 0;
   virtual void SetWindowTitle(std::string_view title) = 0;
+  // The title last set; a front without a title may leave it out.
+  virtual std::string WindowTitle() const { return {}; }
   virtual void SetVisible(Control control, bool visible) = 0;
   // Check boxes, and option buttons (checked: selected).
   virtual void SetChecked(Control control, bool checked) = 0;

@@ -29,7 +29,8 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"Move Bars Left", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"left"}); }},
       {"Decrease Spacing", [](ShellFixture& f) { EXPECT_EQ(f.app->settings.BarSpacing, 4); }},
       {"Increase Spacing", [](ShellFixture& f) { EXPECT_EQ(f.app->settings.BarSpacing, 16); }},
-      {"Files", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::FilePanel]); }},
+      // No Quick Path yet: the wizard makes one.
+      {"Files", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::WizardStep1]); }},
       {"Previous File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 2); }},
       {"First File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
       {"Next File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
@@ -133,7 +134,6 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     std::vector<std::string> files;
   };
   const Case cases[] = {
-      {"no Quick Path: only the panel", {}, std::string(15, ' '), false, {}},
       {"CompuTrac shows the master list", {"CompuTrac          " + data.Path()}, "CompuTrac      ", true, {"Master"}},
       {"an empty directory lists nothing", {"Ensign             " + empty.Path()}, "Ensign         ", false, {}},
   };
@@ -155,6 +155,31 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
       EXPECT_EQ(f.app->shell.MasterListItems[0].substr(0, 4), "GOLD");
     }
     EXPECT_TRUE(f.ui.messages.empty());
+  }
+}
+
+TEST(ToolbarFiles, WithoutAQuickPathOpensTheWizardsFirstStep) {
+  ShellFixture f;
+  RunToolbarCommand(*f.app, f.ui, "Files");
+  EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
+  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
+  EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
+}
+
+// Files, Customize and the wizard share the middle of the chart area: the
+// one a button shows is never left lying over another.
+TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
+  const Control middle[] = {Control::FilePanel,   Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
+                            Control::WizardStep3, Control::WizardStep4,    Control::TradeGrid};
+  const std::pair<const char*, Control> cases[] = {
+      {"Files", Control::FilePanel}, {"Customize", Control::CustomizePanel}, {"Setup Wizard", Control::WizardStep1}};
+  for (const auto& [key, shown] : cases) {
+    SCOPED_TRACE(key);
+    ShellFixture f;
+    f.app->panels.wizard.QuickPaths = {"Ensign             /nowhere"};
+    for (Control panel : middle) f.ui.visible[panel] = true;
+    RunToolbarCommand(*f.app, f.ui, key);
+    for (Control panel : middle) EXPECT_EQ(f.ui.visible[panel], panel == shown) << static_cast<int>(panel);
   }
 }
 

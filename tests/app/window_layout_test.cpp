@@ -166,5 +166,46 @@ TEST(LayoutControls, TellingRowsAsTheLayoutGivesThem) {
   }
 }
 
+// The smallest window: each need divided by the fractions of every container
+// on its way out to the chart area, the margins added where they are kept,
+// then the toolbar (600 here) and the bottom margin (320).
+TEST(LayoutMinimumWindow, GivesEveryControlWhatItNeeds) {
+  struct Case {
+    const char* name;
+    ControlNeed need;
+    TwipsSize window;
+  };
+  const Case cases[] = {
+      {"a step's Exit: the step is 0.8 of the area", {Placed::ExitButton, Placed::WizardStep, 1440, 450},
+       {1440 / 0.1f / 0.8f, 450 / 0.075f / 0.8f + 920}},
+      {"Select: through the Quick Path frame and its margin",
+       {Placed::SelectButton, Placed::QuickPathFrame, 720, 280},
+       {(720 / 0.1f + 150) / 0.9f / 0.8f, (280 / 0.14f + 300) / 0.55f / 0.8f + 920}},
+      {"a panel laying out its own controls", {Placed::PriceMonitorPanel, Placed::ChartArea, 1500, 3600},
+       {1500 / 0.25f, 3600 / 0.57f + 920}},
+      {"a control the table does not place needs nothing", {Placed::SelectButton, Placed::FilePanel, 9999, 9999},
+       {0, 920}},
+  };
+  const ContainerMargin margins[] = {{Placed::QuickPathFrame, 150, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ControlNeed needs[] = {c.need};
+    const TwipsSize window = MinimumWindowSize(needs, margins, 600);
+    EXPECT_NEAR(window.width, c.window.width, 0.5f);
+    EXPECT_NEAR(window.height, c.window.height, 0.5f);
+  }
+  // Together: the widest and the highest of them.
+  const ControlNeed both[] = {cases[1].need, cases[2].need};
+  EXPECT_NEAR(MinimumWindowSize(both, margins, 600).width, cases[1].window.width, 0.5f);
+  EXPECT_NEAR(MinimumWindowSize(both, margins, 600).height, cases[2].window.height, 0.5f);
+}
+
+TEST(LayoutMinimumWindow, FractionOfTheChartAreaThroughTheContainers) {
+  const TwipsSize select = ChartAreaFraction(Placed::SelectButton, Placed::QuickPathFrame);
+  EXPECT_NEAR(select.width, 0.1f * 0.9f * 0.8f, 1e-6f);
+  EXPECT_NEAR(select.height, 0.14f * 0.55f * 0.8f, 1e-6f);
+  EXPECT_EQ(ChartAreaFraction(Placed::SelectButton, Placed::FilePanel), TwipsSize{});
+}
+
 }  // namespace
 }  // namespace tide

@@ -1,14 +1,23 @@
 // The splash window, the Price Monitor panel and the Print command's printer.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "advice/print_chart.h"
 #include "platform/help_window.h"
 #include "platform/price_monitor_panel.h"
 #include "platform/qt_screen_printer.h"
 #include "platform/splash_window.h"
+#include "io/file_bytes.h"
+#include "state/window_title.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -44,22 +53,49 @@ TEST(SplashWindow, ShowsTheNameAndVersionOnAPanelOfFourFifthsOfTheScreen) {
   EXPECT_EQ(panel->geometry(), QRect(100, 80, 800, 640));
 }
 
-TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWhole) {
+// Whether the first page of a PDF file is wider than tall; nothing without one.
+std::optional<bool> PdfIsLandscape(const std::string& pdf) {
+  const QRegularExpressionMatch box =
+      QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+))").match(QString::fromLatin1(pdf));
+  if (!box.hasMatch()) return std::nullopt;
+  return box.captured(1).toDouble() > box.captured(2).toDouble();
+}
+
+TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   TempFolder folder;
   const QString path = QString::fromStdString(folder.File("chart.pdf"));
   AppState app;
   RecordingUi ui;
   app.store.LastBar = 10;
   app.store.BarClose[10] = 100;
+  app.store.BarDate[10] = 960712;
+  ui.SetWindowTitle(RunTitle("CYCLE20.TXT"));
   QWidget window;
   window.resize(320, 200);
   QtScreenPrinter printer(&window);
   printer.PrintToPdf(path);
-  PrintChart(app, ui, printer);
-  QFile pdf(path);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(pdf.read(4) == "%PDF");
+  PrintChart(app, ui, printer, {2024, 12, 13});
+  const std::string pdf = ReadFileBytes(path.toStdString()).value_or("");
+  EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   EXPECT_FALSE(QFile::exists(path + ".tmp"));
+
+  // The page has the screen's shape.
+  const QSize screen = window.screen()->geometry().size();
+  EXPECT_EQ(PdfIsLandscape(pdf), screen.width() > screen.height());
+  QtScreenPrinter wide(&window);
+  wide.PrintToPdf(QString::fromStdString(folder.File("wide.pdf")));
+  wide.SetLandscape(true);
+  wide.DrawText({720, 720, 7200, 300}, "wide");
+  wide.EndDocument();
+  EXPECT_EQ(PdfIsLandscape(ReadFileBytes(folder.File("wide.pdf")).value_or("")), true);
+
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (program.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess text;
+  text.start(program, {path, QStringLiteral("-")});
+  text.waitForFinished();
+  const QString heading = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  EXPECT_TRUE(heading.contains("CYCLE20.TXT last bar 1996-07-12 printed 2024-12-13")) << heading.toStdString();
 }
 
 TEST(HelpWindow, ShowsTheDocumentItIsGiven) {
@@ -69,6 +105,19 @@ TEST(HelpWindow, ShowsTheDocumentItIsGiven) {
   help.ShowContents(path);
   EXPECT_TRUE(help.isVisible());
   EXPECT_TRUE(help.toPlainText().contains("Loading a security"));
+}
+
+TEST(HelpWindow, ClosesWithEscapeAndCtrlW) {
+  TempFolder folder;
+  const std::string path = folder.Write("TIDE.html", "<html><body>help</body></html>");
+  HelpWindow help;
+  for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+    help.ShowContents(path);
+    ASSERT_TRUE(help.isVisible());
+    // As the window system delivers it: to the window's focus widget.
+    QTest::keyClick(help.windowHandle(), key.key(), key.keyboardModifiers());
+    EXPECT_FALSE(help.isVisible()) << key.key();
+  }
 }
 
 }  // namespace

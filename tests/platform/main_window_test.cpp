@@ -6,12 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QDate>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QLineEdit>
 #include <QLabel>
 #include <QDialog>
 #include <QTest>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 
+#include "app/chart_hint.h"
 #include "app/start_up.h"
 #include "app/toolbar_commands.h"
 #include "io/file_bytes.h"
@@ -37,8 +49,9 @@ struct DesktopFixture {
   bool ended = false;
   std::vector<std::string> helpShown;
 
-  DesktopFixture() {
-    home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
+  // A home folder whose Quick Path lists the ASCII samples, or a first start's.
+  explicit DesktopFixture(bool withQuickPath = true) {
+    if (withQuickPath) home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
     home.Write("Portfolo.DAT", std::string("ASCII       TXT") + kAsciiSamples + "***CYCLE20.TXT\r\n" +
                                    "ASCII       TXT" + kAsciiSamples + "***TRENDCYC.TXT\r\n");
     home.Write("TIDE.html", "<html><body>help</body></html>");
@@ -61,6 +74,13 @@ bool HoldsColour(const QImage& image, Rgb colour) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixel(x, y) == wanted) return true;
   return false;
+}
+
+// The help window on screen, or nullptr.
+QTextBrowser* ShownHelp() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* help = qobject_cast<QTextBrowser*>(top); help != nullptr && help->isVisible()) return help;
+  return nullptr;
 }
 
 TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
@@ -105,12 +125,7 @@ TEST(Desktop, EachToolbarButtonRunsItsCommand) {
       {"Previous File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("TRENDCYC.TXT"); }},
       {"Exit", [](DesktopFixture& f) { return f.ended && ReadFileBytes(f.home.File("Setup.DAT")).has_value(); }},
       {"Help",
-       [](DesktopFixture&) {
-         for (QWidget* top : QApplication::topLevelWidgets())
-           if (auto* help = qobject_cast<QTextBrowser*>(top); help != nullptr && help->isVisible())
-             return help->toPlainText().contains("help");
-         return false;
-       }},
+       [](DesktopFixture&) { return ShownHelp() != nullptr && ShownHelp()->toPlainText().contains("help"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -131,6 +146,34 @@ TEST(Desktop, PrintAsksForAPrinterAndACancelPrintsNothing) {
   f.Press("Print");
   EXPECT_TRUE(asked);
   EXPECT_EQ(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+}
+
+// Printed to a PDF file from the dialogue, as a user without a printer does.
+TEST(Desktop, PrintPutsTheScreenUnderAHeadingNamingTheSecurity) {
+  DesktopFixture f;
+  f.LoadFirstFile();
+  const std::string pdf = f.home.File("chart.pdf");
+  AnswerNextDialog([&pdf](QWidget& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(file, nullptr);
+    printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
+    file->setText(QString::fromStdString(pdf));
+    qobject_cast<QDialog*>(&dialog)->accept();
+  });
+  f.Press("Print");
+  EXPECT_NE(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+  const std::string bytes = ReadFileBytes(pdf).value_or("");
+  ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (program.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess text;
+  text.start(program, {QString::fromStdString(pdf), QStringLiteral("-")});
+  text.waitForFinished();
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_TRUE(printed.contains("CYCLE20.TXT last bar 1996-07-12 printed " + today)) << printed.toStdString();
 }
 
 TEST(Desktop, ViewButtonsMoveTheLoadedBarsAndRedraw) {
@@ -195,16 +238,179 @@ TEST(Desktop, KeysRunTheirToolbarCommands) {
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
 }
 
+// Keys reach the window as the window system delivers them: to its focus widget.
+void TypeKey(MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+
+TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
+  DesktopFixture f;
+  f.Press("Files");
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  const int row = RowOf(files, "TRENDCYC.TXT");
+  files.setFocus();
+  // Then the help window is active: the window system activates the main
+  // window only after the double-click has been handled, as it does for a
+  // click that comes from another window.
+  f.Press("Help");
+  ASSERT_NE(ShownHelp(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(ShownHelp()));
+  DoubleClickRow(files, row);
+  ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+  TypeKey(f.window, Qt::Key_Home);
+  EXPECT_EQ(files.currentRow(), row);
+  f.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+  EXPECT_EQ(QApplication::focusWidget(), &f.Widget(Control::ChartArea));
+
+  TypeKey(f.window, Qt::Key_Plus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 16);
+  TypeKey(f.window, Qt::Key_Minus);
+  TypeKey(f.window, Qt::Key_Minus);
+  EXPECT_EQ(f.app->settings.BarSpacing, 4);
+  TypeKey(f.window, Qt::Key_Home);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("CYCLE20.TXT"));
+  TypeKey(f.window, Qt::Key_PageUp);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
+  // The hidden list never saw the keys: its row is still the file opened.
+  EXPECT_EQ(files.currentRow(), row);
+}
+
+TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
+  DesktopFixture f;
+  QTest::keyClick(f.window.windowHandle(), Qt::Key_O, Qt::ControlModifier);  // Files
+  auto& files = f.Widget<QListWidget>(Control::FileList);
+  EXPECT_EQ(f.window.focusWidget(), &files);
+  TypeKey(f.window, Qt::Key_Down);
+  TypeKey(f.window, Qt::Key_Return);
+  EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle(files.item(0)->text().toStdString()));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+}
+
+TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
+  {
+    DesktopFixture fresh(/*withQuickPath=*/false);
+    auto& hint = fresh.Widget<QLabel>(Control::ChartHint);
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.text(), kChartHintWithoutQuickPath);
+    EXPECT_EQ(hint.geometry(), fresh.Widget(Control::ChartArea).rect());
+    // With no Quick Path to list, "Files" is the wizard's first step; its
+    // Quick Path made, the hint says Files alone, and a chart ends it.
+    fresh.Press("Files");
+    EXPECT_TRUE(fresh.Widget(Control::WizardStep1).isVisible());
+    EXPECT_TRUE(fresh.Widget(Control::FilePanel).isHidden());
+    Button(fresh.Widget(Control::WizardStep1), "Next").click();
+    fresh.Widget<QRadioButton>(Control::ExtensionTxtOption).click();
+    Button(fresh.Widget(Control::WizardStep2), "Next").click();
+    Button(fresh.Widget(Control::WizardStep3), "Next").click();
+    fresh.Widget<QLineEdit>(Control::DirectoryPathBox).setText(kAsciiSamples);
+    Button(fresh.Widget(Control::WizardStep4), "Finish").click();
+    EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
+    // Under the file panel, not over it: the chart area stacks its children in order.
+    const QObjectList stack = fresh.Widget(Control::ChartArea).children();
+    EXPECT_LT(stack.indexOf(&hint), stack.indexOf(&fresh.Widget(Control::FilePanel)));
+    auto& files = fresh.Widget<QListWidget>(Control::FileList);
+    ASSERT_TRUE(files.isVisible());
+    ASSERT_GE(RowOf(files, "CYCLE20.TXT"), 0);
+    DoubleClickRow(files, RowOf(files, "CYCLE20.TXT"));
+    EXPECT_TRUE(hint.isHidden());
+  }
+  DesktopFixture f;
+  const auto& hint = f.Widget<QLabel>(Control::ChartHint);
+  EXPECT_TRUE(hint.isVisible());
+  EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
+  f.LoadFirstFile();
+  EXPECT_TRUE(hint.isHidden());
+}
+
+// Each panel of the middle of the chart area, shown by its button, leaves
+// no other lying under it.
+TEST(Desktop, APanelShownHidesThePanelItReplaces) {
+  const std::pair<const char*, Control> order[] = {{"Customize", Control::CustomizePanel},
+                                                   {"Files", Control::FilePanel},
+                                                   {"Setup Wizard", Control::WizardStep1},
+                                                   {"Customize", Control::CustomizePanel}};
+  DesktopFixture f;
+  const QWidget* before = nullptr;
+  for (const auto& [key, panel] : order) {
+    SCOPED_TRACE(key);
+    f.Press(key);
+    EXPECT_TRUE(f.Widget(panel).isVisible());
+    if (before != nullptr) {
+      EXPECT_TRUE(before->isHidden());
+    }
+    before = &f.Widget(panel);
+  }
+}
+
 TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
   DesktopFixture f;
   f.LoadFirstFile();
   const int visibleBars = f.app->view.VisibleBars;
-  f.window.resize(700, 500);
+  f.window.resize(1000, 700);
   const QRect chartArea = f.Widget(Control::ChartArea).geometry();
-  EXPECT_EQ(chartArea.width(), 700);
-  EXPECT_LT(chartArea.bottom(), 500);
-  EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 700);
+  EXPECT_EQ(chartArea.width(), 1000);
+  EXPECT_LT(chartArea.bottom(), 700);
+  EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 1000);
   EXPECT_EQ(f.app->view.VisibleBars, visibleBars);
+}
+
+// Whether a control shows its caption whole where the style draws it.
+bool ShowsCaptionWhole(const QWidget& widget) {
+  const QFontMetrics metrics = widget.fontMetrics();
+  QStyle& style = *widget.style();
+  const auto fits = [&metrics](const QRect& room, const QString& text) {
+    return room.width() >= metrics.horizontalAdvance(text) && room.height() >= metrics.height();
+  };
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<const QPushButton*>(button) != nullptr ? QStyle::SE_PushButtonContents
+                                        : qobject_cast<const QRadioButton*>(button) != nullptr ? QStyle::SE_RadioButtonContents
+                                                                                               : QStyle::SE_CheckBoxContents;
+    return button->text().isEmpty() || fits(style.subElementRect(contents, &option, button), button->text());
+  }
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect label = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    return frame->title().isEmpty() || frame->rect().contains(label);
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    const QRect room = label->contentsRect();
+    if (label->wordWrap()) return label->heightForWidth(room.width()) <= room.height();
+    return label->text().isEmpty() || fits(room, label->text());
+  }
+  return true;
+}
+
+TEST(Desktop, TheWindowIsNeverSmallerThanItsPanelsCaptionsNeed) {
+  DesktopFixture f;
+  f.window.resize(700, 480);
+  EXPECT_EQ(f.window.size(), f.window.minimumSize().expandedTo(QSize(700, 480)));
+  const std::pair<std::function<void()>, Control> panels[] = {
+      {[&f] { f.Press("Files"); }, Control::FilePanel},
+      {[&f] { f.Press("Customize"); }, Control::CustomizePanel},
+      {[&f] { f.Press("Setup Wizard"); }, Control::WizardStep1},
+      {[&f] { Button(f.Widget(Control::WizardStep1), "Next").click(); }, Control::WizardStep2},
+      {[&f] { Button(f.Widget(Control::WizardStep2), "Next").click(); }, Control::WizardStep3},
+      {[&f] { Button(f.Widget(Control::WizardStep3), "Next").click(); }, Control::WizardStep4},
+      {[&f] { f.Press("Price Monitor"); }, Control::PriceMonitorPanel},
+      {[&f] { f.Press("Wizard"); }, Control::WizardPrompt},
+  };
+  for (const auto& [show, panel] : panels) {
+    show();
+    QWidget& shown = f.Widget(panel);
+    ASSERT_TRUE(shown.isVisible());
+    for (const QWidget* control : shown.findChildren<QWidget*>()) {
+      if (!control->isVisible()) continue;
+      SCOPED_TRACE(control->metaObject()->className() + (" in panel " + std::to_string(static_cast<int>(panel))));
+      EXPECT_TRUE(ShowsCaptionWhole(*control));
+    }
+  }
 }
 
 }  // namespace

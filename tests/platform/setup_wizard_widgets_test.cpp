@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -110,6 +111,40 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
   EXPECT_EQ(files.count(), 2);
   EXPECT_GE(RowOf(files, "ES.csv"), 0);
   EXPECT_GE(RowOf(files, "GOOG.CSV"), 0);
+}
+
+TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) {
+  WizardFixture f;
+  const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
+  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " + samples);
+  ReadQuickPaths(*f.app, f.ui);  // as at start-up: the first Quick Path in force
+  OpenSetupWizard(*f.app, f.ui);
+  Button(*f.step1, "Next").click();
+  // The folder holds .TXT files: the ASCII tab with "* . TXT".
+  EXPECT_EQ(f.Widget<QTabWidget>(Control::DataTypeTabs).currentIndex(), 0);
+  EXPECT_TRUE(f.Widget<QRadioButton>(Control::ExtensionTxtOption).isChecked());
+  Button(*f.step2, "Next").click();
+  EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
+  Button(*f.step3, "Next").click();
+  auto& folderBox = f.Widget<QLineEdit>(Control::DirectoryPathBox);
+  auto& folders = f.Widget<QListWidget>(Control::DirectoryList);
+  EXPECT_EQ(folderBox.text().toStdString(), samples);
+  ASSERT_NE(folders.currentItem(), nullptr);
+  EXPECT_EQ(folders.currentItem()->text().trimmed(), "ascii");
+
+  TempFolder other;
+  folderBox.selectAll();
+  QTest::keyClicks(&folderBox, QString::fromStdString(other.Path()));
+  QTest::keyClick(&folderBox, Qt::Key_Return);
+  EXPECT_EQ(f.app->panels.wizard.DirectoryPath, other.Path());
+  EXPECT_EQ(folders.currentItem()->text().trimmed().toStdString(), std::filesystem::path(other.Path()).filename());
+
+  // Typed and finished without Return: the folder typed is stored.
+  folderBox.selectAll();
+  QTest::keyClicks(&folderBox, QString::fromStdString(samples));
+  Button(*f.step4, "Finish").click();
+  const std::string entry = "ASCII       TXT    " + samples + "\r\n";
+  EXPECT_EQ(f.QuickPathFile(), entry + entry);
 }
 
 TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {

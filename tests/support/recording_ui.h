@@ -71,6 +71,7 @@ class RecordingUi : public Ui {
     title = std::string(text);
     calls.push_back("title");
   }
+  std::string WindowTitle() const override { return title; }
   void SetVisible(Control control, bool isVisible) override {
     visible[control] = isVisible;
     visibilityChanges.emplace_back(control, isVisible);

@@ -1,0 +1,33 @@
+// The hint over the empty chart area: what to do first, until a security is drawn.
+#pragma once
+
+#include "state/app_state.h"
+
+namespace tide {
+
+constexpr const char* kChartHintWithoutQuickPath =
+    "Set up a Quick Path with the Setup Wizard, then open a file with Files";
+constexpr const char* kChartHintWithQuickPath = "Open a file with Files";
+
+// While no security is loaded (LastBar below 1) the hint is shown, in the
+// words for whether a Quick Path exists; once one is, it is hidden.
+void ShowChartHint(const AppState& app, Ui& ui);
+
+// The chart layer of a window with the hint: every redraw of the charts it
+// wraps puts the hint in step with them.
+class HintedChartLayer final : public ChartLayer {
+ public:
+  HintedChartLayer(const AppState& app, Ui& ui, ChartLayer& charts) : app_(app), ui_(ui), charts_(charts) {}
+
+  void RedrawCharts() override;
+  void MoveBarsRight() override;
+  void MoveBarsLeft() override;
+  void PrintChart() override { charts_.PrintChart(); }
+
+ private:
+  const AppState& app_;
+  Ui& ui_;
+  ChartLayer& charts_;
+};
+
+}  // namespace tide
