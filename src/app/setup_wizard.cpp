@@ -12,6 +12,7 @@
 #include "app/file_list.h"
 #include "app/quick_paths.h"
 #include "app/window_layout.h"
+#include "import/data_formats.h"
 #include "import/quick_path_file.h"
 #include "io/file_bytes.h"
 
@@ -22,21 +23,13 @@ namespace fs = std::filesystem;
 
 const Control kSteps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
 
-// The data type of each tab, tab 0 (ASCII) without its extension.
-constexpr const char* kTabTypes[kDataTypeTabCount] = {
-    "ASCII       ",    "CompuTrac      ", "CSI            ", "Ensign         ", "FutureSource   ",
-    "MetaStock      ", "Technical Tools", "Worden TC2000  ", "Dated CSV      ",
-};
 constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
 constexpr int kExtensionCount = 7;
-// The tabs, in the strip's order, and the extension options with a name here.
-enum Tab { kAsciiTab, kComputracTab, kCsiTab, kEnsignTab, kFutureSourceTab, kMetaStockTab, kTechToolsTab, kWordenTab, kDatedCsvTab };
-enum Extension { kAscExtension = 1, kCsvExtension, kDayExtension, kDocExtension, kPrnExtension, kTxtExtension };
+// The extension options with a name here.
+enum Extension { kAllExtension, kAscExtension, kCsvExtension, kDayExtension, kDocExtension, kPrnExtension, kTxtExtension };
 
-// The pattern of each tab's files (the ASCII tab's come from its extension).
-constexpr const char* kTabPatterns[kDataTypeTabCount] = {
-    "", "Master", "QMaster", "*.D", "*.DCH", "Master", "*.TTD", "*.NDX", "*.csv",
-};
+// The tab of the format --type names.
+int TabOf(std::string_view cliName) { return FormatNamed(cliName)->tab; }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -102,20 +95,20 @@ std::string UserHome() {
 
 // The step-2 choice a data type stands for, or nothing for no known type.
 std::optional<DataTypeChoice> ChoiceForType(const std::string& type) {
-  if (StartsWith(type, "ASCII") && type.size() == kDataTypeLength) {
+  const DataFormat* format = FormatOfDataType(type);
+  if (format == nullptr || type.size() != kDataTypeLength) return std::nullopt;
+  if (format->tab == TabOf("ascii")) {
     const std::string code = type.substr(kDataTypeLength - 3);
     for (int k = 0; k < kExtensionCount; ++k)
-      if (code == kExtensionCodes[k]) return DataTypeChoice{kAsciiTab, k};
-    return DataTypeChoice{kAsciiTab, -1};
+      if (code == kExtensionCodes[k]) return DataTypeChoice{format->tab, k};
+    return DataTypeChoice{format->tab, -1};
   }
-  for (int tab = 1; tab < kDataTypeTabCount; ++tab)
-    if (type == kTabTypes[tab]) return DataTypeChoice{tab, -1};
+  if (type == DataTypeOf(*format)) return DataTypeChoice{format->tab, -1};
   return std::nullopt;
 }
 
 std::string PatternFor(const DataTypeChoice& choice) {
-  if (choice.tab != kAsciiTab) return kTabPatterns[choice.tab];
-  return choice.extension < 0 ? "*." : std::string("*.") + kExtensionCodes[choice.extension];
+  return FilePatternOf(*FormatOfTab(choice.tab), DataTypeForTab(choice.tab, choice.extension));
 }
 
 // Step 2 shows the choice: its tab, and its option alone selected.
@@ -184,10 +177,20 @@ void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
   ui.SetVisible(Control::FileList, true);
 }
 
+int DataTypeTabCount() { return static_cast<int>(DataFormats().size()); }
+
+std::string_view DataTypeTabCaption(int tab) {
+  const DataFormat* format = FormatOfTab(tab);
+  return format != nullptr ? format->caption : std::string_view();
+}
+
 std::string DataTypeForTab(int tab, int extension) {
-  if (tab != 0) return kTabTypes[tab];
+  const DataFormat* format = FormatOfTab(tab);
+  if (format == nullptr) format = FormatOfTab(0);
+  // No extension chosen lists every file: a list of the files without one
+  // would leave a new user an empty list.
   const bool chosen = extension >= 0 && extension < kExtensionCount;
-  return std::string(kTabTypes[0]) + (chosen ? kExtensionCodes[extension] : "   ");
+  return DataTypeOf(*format, kExtensionCodes[chosen ? extension : kAllExtension]);
 }
 
 void WizardStepNext(AppState& app, Ui& ui, int step) {
@@ -229,7 +232,7 @@ void WizardStepExit(AppState& /*app*/, Ui& ui, int step) {
 }
 
 void SelectDataTypeTab(AppState& app, Ui& /*ui*/, int tab) {
-  if (tab >= 0 && tab < kDataTypeTabCount) app.panels.wizard.DataTypeTab = tab;
+  if (FormatOfTab(tab) != nullptr) app.panels.wizard.DataTypeTab = tab;
 }
 
 void SelectExtension(AppState& app, Ui& /*ui*/, int extension) {
@@ -270,16 +273,17 @@ std::optional<DataTypeChoice> DataTypeChoiceForFolder(const std::string& folder,
     return std::count_if(files.begin(), files.end(), [&](const std::string& name) { return MatchesFilePattern(name, pattern); });
   };
   if (const auto inForce = ChoiceForType(typeInForce); inForce && count(PatternFor(*inForce)) > 0) return inForce;
-  if (count("Master") > 0) return DataTypeChoice{kMetaStockTab, -1};
-  if (count("QMaster") > 0) return DataTypeChoice{kCsiTab, -1};
+  if (count("Master") > 0) return DataTypeChoice{TabOf("metastock"), -1};
+  if (count("QMaster") > 0) return DataTypeChoice{TabOf("csi"), -1};
   // A folder holds one kind of .csv file: its first tells which.
   const auto firstCsv = std::find_if(files.begin(), files.end(), [](const std::string& name) { return MatchesFilePattern(name, "*.csv"); });
   const bool datedCsv = firstCsv != files.end() && IsDatedCsvFile(NormalFolder(folder) + "/" + *firstCsv);
+  const int ascii = TabOf("ascii");
   const DataTypeChoice candidates[] = {
-      datedCsv ? DataTypeChoice{kDatedCsvTab, -1} : DataTypeChoice{kAsciiTab, kCsvExtension},
-      {kEnsignTab, -1},          {kFutureSourceTab, -1},     {kTechToolsTab, -1},        {kWordenTab, -1},
-      {kAsciiTab, kAscExtension}, {kAsciiTab, kDayExtension}, {kAsciiTab, kDocExtension}, {kAsciiTab, kPrnExtension},
-      {kAsciiTab, kTxtExtension},
+      datedCsv ? DataTypeChoice{TabOf("csv"), -1} : DataTypeChoice{ascii, kCsvExtension},
+      {TabOf("ensign"), -1},  {TabOf("futuresource"), -1}, {TabOf("techtools"), -1}, {TabOf("worden"), -1},
+      {ascii, kAscExtension}, {ascii, kDayExtension},       {ascii, kDocExtension},   {ascii, kPrnExtension},
+      {ascii, kTxtExtension},
   };
   std::optional<DataTypeChoice> best;
   std::ptrdiff_t most = 0;

@@ -15,11 +15,9 @@ namespace tide {
 // The title of the wizard's messages.
 constexpr const char* kSetupWizardTitle = "Setup Wizard";
 
-// The tabs of step 2's data-type strip, each with its caption.
-constexpr int kDataTypeTabCount = 9;
-inline constexpr const char* kDataTypeTabCaptions[kDataTypeTabCount] = {
-    "ASCII", "CompuTrac", "CSI", "Ensign", "FutureSource", "MetaStock", "TechTools", "Worden TC2000", "Dated CSV",
-};
+// The tabs of step 2's data-type strip, one per data format, and each one's caption.
+int DataTypeTabCount();
+std::string_view DataTypeTabCaption(int tab);
 
 // Whether a Quick Path exists: "Files" then lists its files.
 bool HasQuickPath(const AppState& app);

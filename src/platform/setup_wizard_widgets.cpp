@@ -106,9 +106,10 @@ DataTypeStep::DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWi
     : WizardStepPanel(app, ui, registry, parent, 2, kStep2Text, "Next") {
   auto* tabs = new QTabWidget(this);
   QWidget* asciiPage = nullptr;
-  for (const char* caption : kDataTypeTabCaptions) {
+  for (int tab = 0; tab < DataTypeTabCount(); ++tab) {
+    const std::string_view caption = DataTypeTabCaption(tab);
     auto* page = new QWidget;
-    tabs->addTab(page, caption);
+    tabs->addTab(page, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     if (asciiPage == nullptr) asciiPage = page;
   }
   placer_.Add(P::DataTypeTabs, P::WizardStep, *tabs);

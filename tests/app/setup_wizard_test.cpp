@@ -17,7 +17,8 @@ TEST(WizardStep2, DataTypeFromTabAndExtension) {
     const char* dataType;
   };
   const Case cases[] = {
-      {0, -1, "ASCII          "}, {0, 0, "ASCII       *  "},   {0, 1, "ASCII       ASC"},
+      // No extension chosen lists every file, as "* . *" does.
+      {0, -1, "ASCII       *  "}, {0, 0, "ASCII       *  "},   {0, 1, "ASCII       ASC"},
       {0, 6, "ASCII       TXT"},  {1, 3, "CompuTrac      "},   {2, -1, "CSI            "},
       {3, -1, "Ensign         "}, {4, -1, "FutureSource   "},  {5, -1, "MetaStock      "},
       {6, -1, "Technical Tools"}, {7, 2, "Worden TC2000  "},

@@ -596,7 +596,7 @@ TEST(DatedCsvReader, MissingFileWarns) {
 TEST(DatedCsvType, WizardTabAndQuickPathFiles) {
   EXPECT_EQ(DataTypeForTab(8, -1), "Dated CSV      ");
   EXPECT_EQ(DataTypeForTab(8, 2), "Dated CSV      ");  // the extension options are ASCII's
-  EXPECT_STREQ(kDataTypeTabCaptions[8], "Dated CSV");
+  EXPECT_EQ(DataTypeTabCaption(8), "Dated CSV");
 
   ReaderRun run;
   for (const char* name : {"a.csv", "B.CSV", "c.txt", "d.csv.bak"}) run.dir.Write(name, "x");

@@ -98,9 +98,9 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
   OpenSetupWizard(*f.app, f.ui);
   Button(*f.step1, "Next").click();
   auto& tabs = f.Widget<QTabWidget>(Control::DataTypeTabs);
-  ASSERT_EQ(tabs.count(), kDataTypeTabCount);
-  EXPECT_EQ(tabs.tabText(kDataTypeTabCount - 1), "Dated CSV");
-  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(kDataTypeTabCount - 1).center());
+  ASSERT_EQ(tabs.count(), DataTypeTabCount());
+  EXPECT_EQ(tabs.tabText(DataTypeTabCount() - 1), "Dated CSV");
+  QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(DataTypeTabCount() - 1).center());
   Button(*f.step2, "Next").click();
   EXPECT_EQ(f.app->shell.DataType, "Dated CSV      ");
   ClickRow(f.Widget<QListWidget>(Control::DriveList), 0);
