@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/console_ui.h"
-#include "app/data_source.h"
-#include "app/load_sources.h"
+#include "cli/console_ui.h"
+#include "cli/data_source.h"
+#include "cli/load_sources.h"
 #include "charts/display_list_surface.h"
 #include "charts/redraw_charts.h"
 #include "state/app_state.h"
@@ -22,7 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/render_command.h"
+#include "cli/render_command.h"
 #include "platform/qt_application.h"
 #include "platform/qt_chart_image.h"
 #endif

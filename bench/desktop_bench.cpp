@@ -11,8 +11,8 @@
 #include <fstream>
 #include <memory>
 
-#include "app/start_up.h"
-#include "app/toolbar_commands.h"
+#include "shell/start_up.h"
+#include "shell/toolbar_commands.h"
 #include "platform/main_window.h"
 #include "platform/qt_application.h"
 #include "platform/splash_window.h"

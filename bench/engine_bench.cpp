@@ -10,7 +10,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/console_ui.h"
+#include "cli/console_ui.h"
 #include "import/reader_dispatch.h"
 #include "engine/engine.h"
 #include "engine/trade_list.h"

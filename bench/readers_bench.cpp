@@ -13,7 +13,7 @@
 
 #include "state/app_state.h"
 #include "import/reader_dispatch.h"
-#include "app/console_ui.h"
+#include "cli/console_ui.h"
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/csi_reader.h"

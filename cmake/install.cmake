@@ -9,8 +9,10 @@
 set(TIDE_HELP_FILES ${PROJECT_SOURCE_DIR}/data/help/TIDE.html)
 file(GLOB TIDE_HELP_IMAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/icons/*.svg)
 
+install(TARGETS tide98 RUNTIME DESTINATION bin)
+# The program looks for its platform module beside it, then in ../lib/tide98.
 if(TIDE_QT)
-  install(TARGETS tide98 RUNTIME DESTINATION bin)
+  install(TARGETS tide98_qt LIBRARY DESTINATION lib/tide98)
 endif()
 install(FILES ${TIDE_HELP_FILES} DESTINATION share/tide98)
 install(FILES ${TIDE_HELP_IMAGES} DESTINATION share/tide98/icons)

@@ -64,6 +64,9 @@ PriceScale ComputePriceScale(AppState& app) {
   }
   s.HighestHigh = static_cast<Single>(Int(static_cast<double>(highest) + 1));
   s.LowestLow = static_cast<Single>(Int(lowest));
+  // Prices too large for one unit to show in a Single leave no span: the
+  // bars are mapped over the least span there is.
+  if (s.HighestHigh == s.LowestLow) s.HighestHigh = std::nextafter(s.LowestLow, std::numeric_limits<Single>::infinity());
   // The bars keep the span HighestHigh - LowestLow as it is; only the axis
   // needs at least two units.
   const int range = SaturateToInt(static_cast<double>(s.HighestHigh) - s.LowestLow);

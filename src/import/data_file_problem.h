@@ -22,6 +22,9 @@ enum class DataFileProblem {
 };
 
 struct DataFileResult {
+  DataFileResult(DataFileProblem problem = DataFileProblem::None, long detail = 0, long held = 0)
+      : problem(problem), detail(detail), held(held) {}
+
   DataFileProblem problem = DataFileProblem::None;
   long detail = 0;      // the price code, the field count, the header's record count or the record not finite
   long held = 0;        // HeaderClaimsMore: the records the file holds

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/analysis_store.h"
 #include "import/read_outcome.h"
@@ -25,6 +26,9 @@ struct LoadRequest {
 // A data file as its reader gets it: its first bytes, or why it could not be
 // read. The bytes belong to the caller.
 struct DataFileBytes {
+  DataFileBytes(bool readable, std::string_view bytes, bool cut = false, std::string failure = {})
+      : readable(readable), bytes(bytes), cut(cut), failure(std::move(failure)) {}
+
   bool readable = true;
   std::string_view bytes;
   bool cut = false;      // the file goes on past the most its reader reads

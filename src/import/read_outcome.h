@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/analysis_store.h"
 
 namespace tide {
 
 struct ReadOutcome {
+  ReadOutcome() = default;
+  ReadOutcome(bool read, std::string cause) : read(read), cause(std::move(cause)) {}
+
   // At least one bar of this security reached the store. When false, the
   // store's bars and bounds are no security's and must not be shown.
   bool read = true;
@@ -27,12 +31,7 @@ struct ReadOutcome {
 };
 
 // A read that gave no bar, for the cause given.
-inline ReadOutcome NotRead(std::string cause) {
-  ReadOutcome outcome;
-  outcome.read = false;
-  outcome.cause = std::move(cause);
-  return outcome;
-}
+inline ReadOutcome NotRead(std::string cause) { return {false, std::move(cause)}; }
 
 // An outcome with its message box.
 inline ReadOutcome Told(ReadOutcome outcome, std::string title, std::string message) {

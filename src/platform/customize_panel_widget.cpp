@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/customize_panel.h"
+#include "shell/customize_panel.h"
 
 namespace tide {
 namespace {

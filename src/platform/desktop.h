@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/start_up.h"
+#include "shell/start_up.h"
 
 namespace tide {
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/analysis_run.h"
-#include "app/customize_panel.h"
-#include "app/file_list.h"
+#include "shell/analysis_run.h"
+#include "shell/customize_panel.h"
+#include "shell/file_list.h"
 #include "import/master_list.h"
 #include "platform/qt_ui.h"
 #include "portfolio/portfolio_commands.h"

@@ -9,9 +9,9 @@
 #include <QToolBar>
 
 #include "advice/print_chart.h"
-#include "app/start_up.h"
-#include "app/toolbar_commands.h"
-#include "app/window_layout.h"
+#include "shell/start_up.h"
+#include "shell/toolbar_commands.h"
+#include "shell/window_layout.h"
 #include "platform/customize_panel_widget.h"
 #include "platform/file_panel.h"
 #include "platform/help_window.h"
@@ -41,28 +41,13 @@ ChartPanes PanesOf(std::array<QtPaneSurface, kPaneCount>& surfaces) {
 constexpr Control kPaneControls[kPaneCount] = {Control::DatePane, Control::PricePane, Control::SinePane,
                                                Control::PhasePane, Control::CyclePane};
 
-// Keys a desktop user expects, each one of the toolbar's commands. Keys held
-// by a focused list (arrows, Home, Page Up and Down) stay the list's.
-struct KeyCommand {
-  int key;
-  std::string_view command;
-};
-constexpr KeyCommand kKeyCommands[] = {
-    {Qt::Key_Left, "Move Bars Left"},       {Qt::Key_Right, "Move Bars Right"},
-    {Qt::Key_Minus, "Decrease Spacing"},    {Qt::Key_Plus, "Increase Spacing"},
-    {Qt::Key_Equal, "Increase Spacing"},    {Qt::Key_PageUp, "Previous File"},
-    {Qt::Key_PageDown, "Next File"},        {Qt::Key_Home, "First File"},
-};
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Shortcuts that no control of a panel uses, on the toolbar's own buttons.
-struct ActionShortcut {
-  std::string_view command;
-  QKeySequence::StandardKey key;
-};
-constexpr ActionShortcut kActionShortcuts[] = {{"Print", QKeySequence::Print},
-                                               {"Help", QKeySequence::HelpContents},
-                                               {"Exit", QKeySequence::Quit},
-                                               {"Files", QKeySequence::Open}};
+// The key code of a plain key named in the toolbar table ("Left", "+").
+int KeyCode(const QString& name) {
+  const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+  return sequence.isEmpty() ? 0 : sequence[0].key();
+}
 
 }  // namespace
 
@@ -106,18 +91,20 @@ void MainWindow::BuildToolbar() {
   toolbar_->setIconSize(QSize(kToolbarIconPixels, kToolbarIconPixels));
   toolbar_->setFocusPolicy(Qt::NoFocus);
   for (const ToolbarButton& button : ToolbarButtons()) {
-    QAction* action = toolbar_->addAction(ToolbarIcon(button.key), QString::fromUtf8(button.tooltip.data(),
-                                                                                      static_cast<int>(button.tooltip.size())));
-    action->setObjectName(QString::fromUtf8(button.key.data(), static_cast<int>(button.key.size())));
-    action->setToolTip(action->text());
+    QAction* action = toolbar_->addAction(ToolbarIcon(button.icon), Text(button.caption));
+    action->setObjectName(Text(button.key));
+    action->setToolTip(Text(button.tooltip));
     const std::string_view key = button.key;  // the table lives as long as the program
     connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, key); });
-  }
-  for (const ActionShortcut& shortcut : kActionShortcuts) {
-    QAction* action = ToolbarAction(shortcut.command);
-    action->setShortcut(QKeySequence(shortcut.key));
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
+    // A shortcut that no control of a panel uses, window-wide on the button.
+    if (!button.shortcut.empty()) {
+      action->setShortcut(QKeySequence::fromString(Text(button.shortcut), QKeySequence::PortableText));
+      action->setShortcutContext(Qt::WindowShortcut);
+      addAction(action);
+    }
+    // The chart area's keys, which a list that has the keyboard keeps.
+    for (const QString& name : Text(button.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      keyCommands_.push_back({KeyCode(name), button.key});
   }
 }
 
@@ -231,9 +218,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
       event->modifiers() == Qt::ShiftModifier) {
-    for (const KeyCommand& entry : kKeyCommands) {
-      if (entry.key == event->key()) {
-        RunToolbarCommand(app_, ui_, entry.command);
+    for (const auto& [key, command] : keyCommands_) {
+      if (key == event->key()) {
+        RunToolbarCommand(app_, ui_, command);
         return;
       }
     }

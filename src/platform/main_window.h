@@ -7,8 +7,10 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "app/chart_hint.h"
+#include "shell/chart_hint.h"
 #include "charts/pane_charts.h"
 #include "platform/control_registry.h"
 #include "platform/qt_pane_surface.h"
@@ -68,6 +70,8 @@ class MainWindow final : public QWidget {
   FilePanel* filePanel_ = nullptr;
   QLabel* status_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
+  // The chart area's keys and the toolbar command each runs.
+  std::vector<std::pair<int, std::string_view>> keyCommands_;
 };
 
 }  // namespace tide

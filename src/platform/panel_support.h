@@ -9,7 +9,7 @@
 
 #include <QObject>
 
-#include "app/window_layout.h"
+#include "shell/window_layout.h"
 #include "platform/twips.h"
 #include "state/app_state.h"
 

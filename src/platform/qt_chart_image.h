@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "app/chart_image.h"
+#include "cli/chart_image.h"
 #include "platform/qt_pane_surface.h"
 
 class QPainter;

@@ -6,7 +6,6 @@
 #include "platform/qt_printer.h"
 
 namespace tide {
-namespace {
 
 bool PrintToPdf(const std::string& path, const std::function<void(Printer&)>& print) {
   EnsureQtApplication();
@@ -14,8 +13,6 @@ bool PrintToPdf(const std::string& path, const std::function<void(Printer&)>& pr
   print(printer);
   return printer.Completed();
 }
-
-}  // namespace
 
 PlatformServices QtPlatformServices() {
   PlatformServices services;

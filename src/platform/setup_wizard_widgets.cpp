@@ -12,8 +12,8 @@
 
 #include <iterator>
 
-#include "app/quick_paths.h"
-#include "app/setup_wizard.h"
+#include "shell/quick_paths.h"
+#include "shell/setup_wizard.h"
 
 namespace tide {
 namespace {

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/start_up.h"
-#include "app/window_layout.h"
+#include "shell/start_up.h"
+#include "shell/window_layout.h"
 
 namespace tide {
 

@@ -1,7 +1,10 @@
 // The toolbar's images by key.
 #include "platform/toolbar_icons.h"
 
+#include <QFile>
 #include <QString>
+
+#include <string>
 
 // Resources compiled into a static library are linked in only when something
 // names them; Q_INIT_RESOURCE names them, and it must stand outside a namespace.
@@ -9,30 +12,6 @@ static void RegisterIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace tide {
 namespace {
-
-struct KeyedImage {
-  std::string_view key;
-  const char* file;  // in :/icons, without ".svg"
-};
-
-constexpr KeyedImage kImages[] = {
-    {"Exit", "exit"},
-    {"Help", "help"},
-    {"Print", "print"},
-    {"Setup Wizard", "setup-wizard"},
-    {"Move Bars Right", "move-bars-right"},
-    {"Move Bars Left", "move-bars-left"},
-    {"Decrease Spacing", "decrease-spacing"},
-    {"Increase Spacing", "increase-spacing"},
-    {"Files", "files"},
-    {"Previous File", "previous-file"},
-    {"First File", "first-file"},
-    {"Next File", "next-file"},
-    {"Price Monitor", "price-monitor"},
-    {"Customize", "customize"},
-    {"Wiper", "wiper"},
-    {"Wizard", "wizard"},
-};
 
 QIcon ResourceIcon(const char* file) {
   static const bool registered = (RegisterIconResources(), true);
@@ -42,10 +21,12 @@ QIcon ResourceIcon(const char* file) {
 
 }  // namespace
 
-QIcon ToolbarIcon(std::string_view key) {
-  for (const KeyedImage& image : kImages)
-    if (image.key == key) return ResourceIcon(image.file);
-  return {};
+QIcon ToolbarIcon(std::string_view icon) {
+  const std::string name(icon);
+  static const bool registered = (RegisterIconResources(), true);
+  (void)registered;
+  if (name.empty() || !QFile::exists(QStringLiteral(":/icons/%1.svg").arg(QString::fromStdString(name)))) return {};
+  return ResourceIcon(name.c_str());
 }
 
 QIcon ApplicationIcon() { return ResourceIcon("tide98"); }

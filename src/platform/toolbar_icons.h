@@ -1,4 +1,4 @@
-// The program's images: one SVG of our own per toolbar key, and the program's
+// The program's images: one SVG of our own per toolbar button, and the program's
 // icon, built into the program as Qt resources under :/icons.
 #pragma once
 
@@ -8,9 +8,9 @@
 
 namespace tide {
 
-// The image of the toolbar button with this key (a key of ToolbarButtons(),
-// matched exactly); an empty QIcon for any other key.
-QIcon ToolbarIcon(std::string_view key);
+// The image of that name among the program's icons (a toolbar button's icon,
+// "files" for :/icons/files.svg); an empty QIcon for no name.
+QIcon ToolbarIcon(std::string_view icon);
 
 // The program's own icon, for its windows (the menu entry uses the installed copy).
 QIcon ApplicationIcon();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "charts/chart_fixture.h"
 
 namespace tide {
@@ -74,6 +76,18 @@ TEST(ChartView, PriceScaleFloorsAndWidensTheAxisToTwoUnits) {
   EXPECT_EQ(scale.axisRange, 2);  // the bars keep their span of 1
   EXPECT_EQ(scale.sineScale, 0.75);
   EXPECT_EQ(PriceY(f.s, 100.5), 500);
+}
+
+// Prices of a billion, where one unit more is the same Single: a span all
+// the same, never a division by zero.
+TEST(ChartView, HugeEqualPricesStillHaveASpan) {
+  ChartFixture f;
+  f.LoadBars(60);
+  for (int bar = 1; bar <= 60; ++bar) f.s.BarHigh[bar] = f.s.BarLow[bar] = f.s.FastMA[bar] = f.s.SlowMA[bar] = 1e9f;
+  ComputeVisibleBars(*f.app);
+  ComputePriceScale(*f.app);
+  EXPECT_GT(f.s.HighestHigh, f.s.LowestLow);
+  EXPECT_TRUE(std::isfinite(PriceY(f.s, 1e9)));
 }
 
 TEST(ChartView, EmptyScanLeavesTheStartingScale) {

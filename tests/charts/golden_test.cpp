@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/analysis_run.h"
-#include "app/data_source.h"
+#include "shell/analysis_run.h"
+#include "cli/data_source.h"
 #include "charts/display_list_surface.h"
 #include "charts/redraw_charts.h"
 #include "io/file_bytes.h"

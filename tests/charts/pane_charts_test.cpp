@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/toolbar_commands.h"
+#include "shell/toolbar_commands.h"
 #include "charts/chart_fixture.h"
 
 namespace tide {

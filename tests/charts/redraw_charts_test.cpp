@@ -8,8 +8,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/analysis_run.h"
-#include "app/data_source.h"
+#include "shell/analysis_run.h"
+#include "cli/data_source.h"
 #include "charts/chart_fixture.h"
 #include "charts/chart_view.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/analysis_run.h"
-#include "app/data_source.h"
+#include "shell/analysis_run.h"
+#include "cli/data_source.h"
 #include "support/recording_ui.h"
 
 namespace tide {

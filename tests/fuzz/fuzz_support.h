@@ -17,7 +17,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "app/console_ui.h"
+#include "cli/console_ui.h"
 #include "engine/analysis_store.h"
 #include "import/load_request.h"
 #include "state/app_state.h"

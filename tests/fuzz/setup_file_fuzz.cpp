@@ -1,8 +1,8 @@
 // Any bytes as Setup.DAT, in memory: reading keeps every setting inside what
 // the controls and the charts can use, and what is written reads back as the
 // same settings.
-#include "app/customize_panel.h"
-#include "app/settings_file.h"
+#include "shell/customize_panel.h"
+#include "shell/settings_file.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

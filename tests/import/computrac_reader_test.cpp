@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/analysis_run.h"
+#include "shell/analysis_run.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
 #include "writers/metastock_writer.h"

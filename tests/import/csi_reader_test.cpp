@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/analysis_run.h"
+#include "shell/analysis_run.h"
 #include "import/csi_price_format.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "app/analysis_run.h"
-#include "app/data_source.h"
-#include "app/quick_paths.h"
-#include "app/setup_wizard.h"
+#include "shell/analysis_run.h"
+#include "cli/data_source.h"
+#include "shell/quick_paths.h"
+#include "shell/setup_wizard.h"
 #include "import/ascii_reader.h"
 #include "import/calendar_date.h"
 #include "import/file_reader_test_support.h"

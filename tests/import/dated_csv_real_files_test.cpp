@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/analysis_run.h"
-#include "app/data_source.h"
+#include "shell/analysis_run.h"
+#include "cli/data_source.h"
 #include "import/master_test_support.h"
 #include "io/file_bytes.h"
 #include "portfolio/export_series.h"

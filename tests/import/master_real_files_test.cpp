@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "app/analysis_run.h"
+#include "shell/analysis_run.h"
 #include "import/master_file.h"
 #include "import/master_list.h"
 #include "import/master_test_support.h"

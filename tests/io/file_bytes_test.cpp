@@ -14,7 +14,7 @@
 #include <tuple>
 #include <memory>
 
-#include "app/data_source.h"
+#include "cli/data_source.h"
 #include "import/ascii_reader.h"
 #include "import/computrac_reader.h"
 #include "import/dated_csv_reader.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/shell_test_support.h"
+#include "shell/shell_test_support.h"
 
 namespace tide {
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/file_list.h"
-#include "app/quick_paths.h"
+#include "shell/file_list.h"
+#include "shell/quick_paths.h"
 #include "io/file_bytes.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"

@@ -12,7 +12,7 @@
 
 #include <sstream>
 
-#include "app/customize_panel.h"
+#include "shell/customize_panel.h"
 #include "io/file_bytes.h"
 #include "platform/qt_test_support.h"
 

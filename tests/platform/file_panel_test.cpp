@@ -8,9 +8,9 @@
 #include <QInputDialog>
 #include <QRadioButton>
 
-#include "app/customize_panel.h"
-#include "app/file_list.h"
-#include "app/analysis_run.h"
+#include "shell/customize_panel.h"
+#include "shell/file_list.h"
+#include "shell/analysis_run.h"
 #include "io/file_bytes.h"
 #include "platform/qt_test_support.h"
 #include "state/window_title.h"

@@ -23,9 +23,9 @@
 #include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 
-#include "app/chart_hint.h"
-#include "app/start_up.h"
-#include "app/toolbar_commands.h"
+#include "shell/chart_hint.h"
+#include "shell/start_up.h"
+#include "shell/toolbar_commands.h"
 #include "io/file_bytes.h"
 #include "platform/pane_widget.h"
 #include "platform/qt_test_support.h"

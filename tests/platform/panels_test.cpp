@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "app/customize_panel.h"
-#include "app/start_up.h"
-#include "app/window_layout.h"
+#include "shell/customize_panel.h"
+#include "shell/start_up.h"
+#include "shell/window_layout.h"
 #include "platform/customize_panel_widget.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/render_command.h"
+#include "cli/command_line.h"
+#include "cli/render_command.h"
 #include "io/file_bytes.h"
 #include "platform/qt_chart_image.h"
 #include "support/temp_folder.h"

@@ -12,8 +12,8 @@
 
 #include <filesystem>
 
-#include "app/quick_paths.h"
-#include "app/setup_wizard.h"
+#include "shell/quick_paths.h"
+#include "shell/setup_wizard.h"
 #include "io/file_bytes.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "io/file_bytes.h"
 #include "support/temp_folder.h"
 #include "writers/ascii_writer.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/toolbar_commands.h"
+#include "shell/toolbar_commands.h"
 
 namespace tide {
 namespace {
@@ -28,7 +28,7 @@ TEST(ToolbarIcons, EveryButtonHasADistinctImageThatRenders) {
   std::vector<QImage> images;
   for (const ToolbarButton& button : ToolbarButtons()) {
     SCOPED_TRACE(std::string(button.key));
-    const QImage image = Rendered(ToolbarIcon(button.key));
+    const QImage image = Rendered(ToolbarIcon(button.icon));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(24, 24));
     EXPECT_GT(OpaquePixels(image), 24 * 24 / 8);  // a broken SVG renders nothing
@@ -38,10 +38,10 @@ TEST(ToolbarIcons, EveryButtonHasADistinctImageThatRenders) {
   EXPECT_EQ(images.size(), 16u);
 }
 
-TEST(ToolbarIcons, OtherKeysHaveNone) {
-  for (const char* key : {"", "exit", "Clear Charts", "Wizard ", "Print Summary"}) {
-    SCOPED_TRACE(key);
-    EXPECT_TRUE(ToolbarIcon(key).isNull());
+TEST(ToolbarIcons, OtherNamesHaveNone) {
+  for (const char* name : {"", "Exit", "Clear Charts", "wizard ", "print-summary"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(ToolbarIcon(name).isNull());
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/analysis_run.h"
+#include "shell/analysis_run.h"
 #include "engine/number_text.h"
 #include "import/master_test_support.h"
 #include "portfolio/portfolio_commands.h"

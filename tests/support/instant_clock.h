@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/start_up.h"
+#include "shell/start_up.h"
 
 namespace tide {
 

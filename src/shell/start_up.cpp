@@ -1,0 +1,80 @@
+// Start-up and the display-change refit.
+#include "shell/start_up.h"
+
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "shell/analysis_run.h"
+#include "shell/chart_hint.h"
+#include "shell/customize_panel.h"
+#include "io/home_folder.h"
+#include "shell/quick_paths.h"
+#include "shell/settings_file.h"
+#include "shell/window_layout.h"
+#include "portfolio/portfolio_file.h"
+
+namespace tide {
+namespace {
+
+// The panels start hidden; FileList, not MasterList, is what FilePanel shows
+// first. The trade grid is never filled, so it is never shown.
+void HideOverlays(Ui& ui) {
+  for (Control panel : {Control::FilePanel, Control::MasterList, Control::CustomizePanel, Control::WizardStep1,
+                        Control::WizardStep2, Control::WizardStep3, Control::WizardStep4, Control::PriceMonitorPanel,
+                        Control::WizardPrompt, Control::TradeGrid})
+    ui.SetVisible(panel, false);
+  ui.SetVisible(Control::FileList, true);
+}
+
+// Builds the main window without showing it.
+void CreateMainWindow(AppState& app, Ui& ui) {
+  ui.SetWindowTitle(kApplicationTitle);
+  HideOverlays(ui);
+  GetSetup(app, ui);
+  SetControls(app, ui);
+  app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
+  ShowWindowLayout(app.panels.layout, ui);
+  ReadQuickPaths(app, ui);
+  ShowChartHint(app, ui);
+  LoadPortfolio(app, ui);
+}
+
+}  // namespace
+
+std::chrono::steady_clock::time_point SteadyClock::Now() { return std::chrono::steady_clock::now(); }
+
+void SteadyClock::Sleep(std::chrono::steady_clock::duration duration) { std::this_thread::sleep_for(duration); }
+
+std::string HelpFilePath(const std::string& programFolder) {
+  const std::string beside = HomeFilePath(programFolder, kHelpFileName);
+  std::error_code error;
+  if (std::filesystem::exists(beside, error) || !IsInstalledProgramFolder(programFolder)) return beside;
+  // An installed program finds its help among its read-only data.
+  return HomeFilePath(InstalledDataFolder(programFolder), kHelpFileName);
+}
+
+void StartUp(AppState& app, Ui& ui, MonotonicClock& clock, const std::string& programFolder) {
+  app.panels.HelpFile = HelpFilePath(programFolder);
+  CreateMainWindow(app, ui);
+
+  ui.SetVisible(Control::SplashWindow, true);
+  ui.YieldToEvents();
+  ui.SetWindowCursor(Control::SplashWindow, Cursor::Busy);
+  ui.YieldToEvents();
+  // Sleeping instead of spinning: the wait does not yield either way.
+  const auto shown = clock.Now();
+  for (auto waited = clock.Now() - shown; waited <= kSplashMinimum; waited = clock.Now() - shown)
+    clock.Sleep(std::max<std::chrono::steady_clock::duration>(kSplashMinimum - waited, std::chrono::milliseconds(1)));
+
+  ui.SetVisible(Control::MainWindow, true);
+  ui.SetVisible(Control::SplashWindow, false);
+}
+
+void FitMainWindowToDisplay(AppState& app, Ui& ui) {
+  TwipsRect& window = app.panels.layout.mainWindow;
+  window = FitWindowIntoWorkArea(window, ui.DesktopWorkArea());
+  ui.SetBounds(Control::MainWindow, window);
+}
+
+}  // namespace tide

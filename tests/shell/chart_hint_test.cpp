@@ -1,0 +1,50 @@
+// The hint over the empty chart area, and the chart layer that keeps it in step.
+#include "shell/chart_hint.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/shell_test_support.h"
+
+namespace tide {
+namespace {
+
+TEST(ChartHint, NamesTheFirstStepUntilASecurityIsLoaded) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> quickPaths;
+    int lastBar;
+    bool shown;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"first start: the wizard, then Files", {}, 0, true, kChartHintWithoutQuickPath},
+      {"a Quick Path: Files alone", {"Ensign             /data"}, 0, true, kChartHintWithQuickPath},
+      {"a security loaded: no hint", {"Ensign             /data"}, 1, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellFixture f;
+    f.app->panels.wizard.QuickPaths = c.quickPaths;
+    f.app->store.LastBar = static_cast<Integer>(c.lastBar);
+    ShowChartHint(*f.app, f.ui);
+    EXPECT_EQ(f.ui.visible[Control::ChartHint], c.shown);
+    EXPECT_EQ(f.ui.captions[Control::ChartHint], c.caption);
+  }
+}
+
+TEST(HintedChartLayer, EveryRedrawPutsTheHintInStep) {
+  ShellFixture f;
+  HintedChartLayer layer(*f.app, f.ui, f.charts);
+  layer.RedrawCharts();
+  EXPECT_TRUE(f.ui.visible[Control::ChartHint]);
+  f.app->store.LastBar = 200;  // a load, then the run's redraw
+  layer.RedrawCharts();
+  layer.MoveBarsRight();
+  layer.MoveBarsLeft();
+  layer.PrintChart();
+  EXPECT_FALSE(f.ui.visible[Control::ChartHint]);
+  EXPECT_EQ(f.charts.calls, (std::vector<std::string>{"redraw", "redraw", "right", "left", "print"}));
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,170 @@
+// The Customize panel and FilePanel's settings controls.
+#include "shell/customize_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/settings_file.h"
+#include "shell/shell_test_support.h"
+#include "shell/toolbar_commands.h"
+#include "shell/window_layout.h"
+
+namespace tide {
+namespace {
+
+// Line n (1-based) of the Setup.DAT text, without its line end.
+std::string SetupLine(const std::optional<std::string>& text, int n) {
+  if (!text) return "<no file>";
+  std::size_t start = 0;
+  for (int k = 1; k < n; ++k) start = text->find("\r\n", start) + 2;
+  return text->substr(start, text->find("\r\n", start) - start);
+}
+
+TEST(SettingsControls, SetControlsShowsTheFileInTheControls) {
+  ShellFixture f;
+  f.home.Write("Setup.DAT", " 1\r\n 0\r\n 1\r\n 2\r\n 0\r\n 1\r\n 1\r\n 8\r\n 3\r\n 9\r\n 12\r\n 4\r\n 2\r\n"
+                            " 1\r\n 4\r\n 1\r\n 12\r\n 1\r\n 1\r\n 1\r\n 5\r\n 7\r\n 3\r\n 1\r\n");
+  f.app->shell.PortfolioIndex = 3;
+  GetSetup(*f.app, f.ui);
+  SetControls(*f.app, f.ui);
+  RecordingUi& ui = f.ui;
+  EXPECT_EQ(f.app->settings.IndicatorPanes, 5);
+  EXPECT_TRUE(ui.checked[Control::SinewaveBox]);
+  EXPECT_FALSE(ui.checked[Control::PhaseBox]);
+  EXPECT_TRUE(ui.checked[Control::SpectrumBox]);
+  // PriceLineWidth shows in both price-line displays.
+  EXPECT_EQ(ui.captions[Control::CycleModeWidth], " 3");
+  EXPECT_EQ(ui.captions[Control::TrendModeWidth], " 3");
+  EXPECT_EQ(ui.captions[Control::FastMovingAverageWidth], " 4");
+  EXPECT_EQ(ui.captions[Control::PredictionWidth], " 7");
+  EXPECT_EQ(ui.swatches[Control::TrendModeSwatch], 12);
+  EXPECT_EQ(ui.swatches[Control::PhaseSwatch], 5);
+  // Date Scale 2 selects neither button.
+  EXPECT_FALSE(ui.checked[Control::DateScaleOnOption]);
+  EXPECT_FALSE(ui.checked[Control::DateScaleOffOption]);
+  EXPECT_TRUE(ui.checked[Control::SpectrumOffOption]);
+  EXPECT_TRUE(ui.checked[Control::LineOnClosesOption]);
+  EXPECT_FALSE(ui.checked[Control::BarsOption]);
+  EXPECT_TRUE(ui.checked[Control::FastLoadOption]);
+  EXPECT_FALSE(ui.checked[Control::FullFileLoadOption]);
+  EXPECT_TRUE(ui.checked[Control::SaveToFileBox]);
+  EXPECT_EQ(f.app->shell.PortfolioIndex, -1);
+}
+
+TEST(SettingsControls, BarsSetTheSelectedLineAtOnce) {
+  struct Case {
+    const char* name;
+    Control option;  // none selected when it is not a line option
+    bool widthBar;
+    int value;
+    int setupLine;
+    std::vector<std::pair<Control, std::string>> captions;
+    std::vector<std::pair<Control, int>> swatches;
+  };
+  const Case cases[] = {
+      {"Trend Mode width shows in both price-line displays", Control::TrendModeOption, true, 4, 9,
+       {{Control::CycleModeWidth, " 4"}, {Control::TrendModeWidth, " 4"}}, {}},
+      {"Phase colour paints the Phase swatch", Control::PhaseOption, false, 12, 21, {}, {{Control::PhaseSwatch, 12}}},
+      {"Slow Moving Average width", Control::SlowMovingAverageOption, true, 10, 14,
+       {{Control::SlowMovingAverageWidth, " 10"}}, {}},
+      {"Prediction colour", Control::PredictionOption, false, 0, 23, {}, {{Control::PredictionSwatch, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShellFixture f;
+    SelectOption(*f.app, f.ui, c.option);
+    if (c.widthBar) {
+      MoveWidthBar(*f.app, f.ui, c.value);
+    } else {
+      MoveColorBar(*f.app, f.ui, c.value);
+    }
+    EXPECT_EQ(f.ui.captions.size(), c.captions.size());
+    for (const auto& [label, caption] : c.captions) EXPECT_EQ(f.ui.captions[label], caption);
+    EXPECT_EQ(f.ui.swatches.size(), c.swatches.size());
+    for (const auto& [swatch, color] : c.swatches) EXPECT_EQ(f.ui.swatches[swatch], color);
+    SaveSettings(*f.app, f.ui);
+    EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), c.setupLine), " " + std::to_string(c.value) + " ");
+  }
+}
+
+TEST(SettingsControls, BarsChangeNothingWithoutALineAndLinesDoNotMoveBars) {
+  ShellFixture f;
+  const Settings before = f.app->settings;
+  MoveWidthBar(*f.app, f.ui, 7);
+  MoveColorBar(*f.app, f.ui, 14);
+  EXPECT_TRUE(f.ui.captions.empty());
+  EXPECT_TRUE(f.ui.swatches.empty());
+  EXPECT_EQ(f.app->settings.PriceLineWidth, before.PriceLineWidth);
+  // Choosing a line keeps its settings until a bar moves again.
+  SelectOption(*f.app, f.ui, Control::SinewaveOption);
+  EXPECT_EQ(f.app->settings.SineWidth, before.SineWidth);
+  EXPECT_EQ(f.app->settings.SineColor, before.SineColor);
+  MoveColorBar(*f.app, f.ui, 14);
+  EXPECT_EQ(f.app->settings.SineColor, 14);
+  EXPECT_EQ(f.app->settings.SineWidth, before.SineWidth);
+}
+
+TEST(SettingsControls, LoadOptionsAndSaveToFileTakeEffectAtOnce) {
+  ShellFixture f;
+  SelectOption(*f.app, f.ui, Control::FastLoadOption);
+  EXPECT_EQ(f.app->settings.FastLoad, 1);
+  SelectOption(*f.app, f.ui, Control::FullFileLoadOption);
+  EXPECT_EQ(f.app->settings.FastLoad, 0);
+  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, true);
+  EXPECT_EQ(f.app->settings.SaveToFile, 1);
+  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, false);
+  EXPECT_EQ(f.app->settings.SaveToFile, 0);
+  // The option pairs and Indicators wait for "Set and Exit".
+  SelectOption(*f.app, f.ui, Control::LineOnClosesOption);
+  SetCheckBox(*f.app, f.ui, Control::PhaseBox, false);
+  EXPECT_EQ(f.app->settings.PriceStyle, 0);
+  EXPECT_EQ(f.app->settings.IndicatorPanes, 7);
+}
+
+TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
+  ShellFixture f;
+  f.app->panels.layout = ControlPositions({0, 0, 12000, 9000}, 600, 7);
+  f.ui.visible[Control::CustomizePanel] = true;
+  SelectOption(*f.app, f.ui, Control::LineOnClosesOption);
+  SelectOption(*f.app, f.ui, Control::DateScaleOffOption);
+  SetCheckBox(*f.app, f.ui, Control::SinewaveBox, false);
+  SetCheckBox(*f.app, f.ui, Control::PhaseBox, false);
+  ApplyCustomize(*f.app, f.ui);
+
+  const Settings& s = f.app->settings;
+  EXPECT_EQ(s.PriceStyle, 1);
+  EXPECT_EQ(s.DateScaleOn, 0);
+  EXPECT_EQ(s.SpectrumOn, 1);
+  EXPECT_EQ(s.IndicatorPanes, 1);
+  const auto text = f.HomeText("Setup.DAT");
+  EXPECT_EQ(SetupLine(text, 1), " 0 ");
+  EXPECT_EQ(SetupLine(text, 3), " 1 ");
+  EXPECT_EQ(SetupLine(text, 4), " 0 ");
+  EXPECT_EQ(SetupLine(text, 6), " 1 ");
+  // Only the spectrum pane is left, at the bottom of the chart area.
+  const float h = f.app->panels.layout.chartArea.height;
+  EXPECT_EQ(f.ui.bounds[Control::CyclePane], (TwipsRect{0, 0.87f * h, 12000, 0.13f * h}));
+  EXPECT_EQ(f.ui.bounds[Control::SinePane].height, 0);
+  EXPECT_EQ(f.ui.bounds[Control::PricePane].height, 0.83f * h);
+  EXPECT_FALSE(f.ui.visible[Control::CustomizePanel]);
+  EXPECT_EQ(f.ui.yields, 2);
+  EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
+}
+
+TEST(SettingsControls, SpacingFromTheToolbarIsSavedOnlyBySetAndExitOrExit) {
+  ShellFixture f;
+  SaveSettings(*f.app, f.ui);
+  RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+  EXPECT_EQ(f.app->settings.BarSpacing, 16);
+  EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 8 ");
+  ApplyCustomize(*f.app, f.ui);
+  EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
+  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
+  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
+  EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
+  RunToolbarCommand(*f.app, f.ui, "Exit");
+  EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 4 ");
+  EXPECT_TRUE(f.ui.ended);
+}
+
+}  // namespace
+}  // namespace tide
