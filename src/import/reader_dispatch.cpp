@@ -2,6 +2,7 @@
 #include "import/reader_dispatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -92,16 +93,45 @@ ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool u
   return *outcome;
 }
 
+namespace {
+
+template <typename Store>
+auto PriceSeries(Store& s) {
+  return std::array{s.BarDate, s.BarOpen, s.BarHigh, s.BarLow, s.BarClose};
+}
+
+// What a reader writes: the five price series and the bar bounds, and
+// nothing else of the store (the fuzz targets hold them to it).
+class ReaderWrites {
+ public:
+  explicit ReaderWrites(const AnalysisStore& s) : bounds_{s.FirstBar, s.LastBar, s.LastDataBar, s.ViewEndBar} {
+    for (std::size_t k = 0; k < series_.size(); ++k) std::copy_n(PriceSeries(s)[k], kSlots, series_[k].begin());
+  }
+  void Restore(AnalysisStore& s) const {
+    for (std::size_t k = 0; k < series_.size(); ++k) std::copy_n(series_[k].begin(), kSlots, PriceSeries(s)[k]);
+    s.FirstBar = bounds_[0];
+    s.LastBar = bounds_[1];
+    s.LastDataBar = bounds_[2];
+    s.ViewEndBar = bounds_[3];
+  }
+
+ private:
+  std::array<std::array<Single, kSlots>, 5> series_{};
+  std::array<Integer, 4> bounds_;
+};
+
+}  // namespace
+
 ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers,
                          const SecurityLocation& before) {
-  // Readers write the store as they go; a failed read gives it back whole.
-  const auto kept = std::make_unique<AnalysisStore>(app.store);
+  // Readers write the store as they go; a failed read gives back what they wrote.
+  const auto kept = std::make_unique<ReaderWrites>(app.store);
   const ReadOutcome outcome = CallMatchingReaders(app, ui, tests, unpackNumbers);
   ShellState& shell = app.shell;
   if (outcome.read) {
     shell.Shown = shell.Current = LocationOf(shell);
   } else {
-    app.store = *kept;
+    kept->Restore(app.store);
     Locate(shell, shell.Shown ? *shell.Shown : before);
     shell.Current = shell.Shown;
   }
