@@ -9,6 +9,7 @@
 #include "cli/portfolio_command.h"
 #include "cli/render_command.h"
 #include "cli/summary_command.h"
+#include "cli/trades_command.h"
 
 namespace tide {
 namespace {
@@ -35,7 +36,7 @@ std::string SynopsisLines(std::string_view synopsis, std::string_view prefix) {
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      AnalyzeCommand(), RenderCommand(), AdviseCommand(), ListCommand(), SummaryCommand(), PortfolioCommand(),
+      AnalyzeCommand(), TradesCommand(), RenderCommand(), AdviseCommand(), ListCommand(), SummaryCommand(), PortfolioCommand(),
   };
   return commands;
 }
