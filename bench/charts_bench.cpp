@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/console_ui.h"
+#include "charts/pane_charts.h"
 #include "cli/data_source.h"
 #include "cli/load_sources.h"
 #include "charts/display_list_surface.h"
@@ -48,7 +49,7 @@ std::unique_ptr<AppState> LoadLongSample(Ui& ui) {
 // What one redraw shows: its bars and its spectrum cells, as counters.
 void CountShown(benchmark::State& state, AppState& app, Ui& ui) {
   DisplayList list;
-  RedrawCharts(app, ui, list.Panes());
+  RedrawCharts(ChartInputsOf(app), ui, list.Panes());
   int cells = 0;
   for (const std::string& op : list.ops) cells += op.rfind("cycle box ", 0) == 0 ? 1 : 0;
   state.counters["bars"] = app.view.VisibleBars;
@@ -61,7 +62,7 @@ void BM_RedrawCharts_NullSurface(benchmark::State& state) {
   NullSurface date, price, sine, phase, cycle;
   const ChartPanes panes{{&date, &price, &sine, &phase, &cycle}};
   for (auto _ : state) {
-    RedrawCharts(*app, ui, panes);
+    RedrawCharts(ChartInputsOf(*app), ui, panes);
     benchmark::DoNotOptimize(app->store.HighestHigh);
   }
   CountShown(state, *app, ui);
@@ -86,7 +87,7 @@ void BM_RedrawCharts_QtSurfaceReplay(benchmark::State& state) {
   const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, ui.ToolbarHeight(), 7);
   QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   for (auto _ : state) {
-    RedrawCharts(*app, ui, chart.Panes());
+    RedrawCharts(ChartInputsOf(*app), ui, chart.Panes());
     QPainter painter(&screen);
     chart.Paint(painter, picture);
   }
@@ -104,7 +105,7 @@ void BM_Repaint(benchmark::State& state) {
   ConsoleUi ui(std::cerr);
   auto app = LoadLongSample(ui);
   QtChartImage chart;
-  RedrawCharts(*app, ui, chart.Panes());
+  RedrawCharts(ChartInputsOf(*app), ui, chart.Panes());
   const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, ui.ToolbarHeight(), 7);
   QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   for (auto _ : state) {

@@ -11,8 +11,8 @@
 
 namespace tide {
 
-int BarX(const AppState& app, int bar) {
-  return kAxisX - (app.store.ViewEndBar + kPredictionSlots + 1 - bar) * app.settings.BarSpacing;
+int BarX(const ChartInputs& chart, int bar) {
+  return kAxisX - (chart.store.ViewEndBar + kPredictionSlots + 1 - bar) * chart.settings.BarSpacing;
 }
 
 float PriceY(const AnalysisStore& s, double price) {
@@ -30,29 +30,29 @@ float PhaseY(double degrees) { return static_cast<float>(kPaneExtent - degrees *
 
 float CycleY(double bars) { return static_cast<float>(kPaneExtent - (bars / 50) * kPaneExtent); }
 
-void ComputeVisibleBars(AppState& app) {
-  const int end = app.store.ViewEndBar;
+void ComputeVisibleBars(const ChartInputs& chart) {
+  const int end = chart.store.ViewEndBar;
   int visible = end;
   for (int bar = end; bar >= 1; --bar) {
-    if (BarX(app, bar) <= 0) {
+    if (BarX(chart, bar) <= 0) {
       visible = end - bar + 1;
       break;
     }
   }
-  app.view.VisibleBars = static_cast<std::int16_t>(visible);
+  chart.view.VisibleBars = static_cast<std::int16_t>(visible);
 }
 
-int LowestShownBar(const AppState& app) { return std::max(app.store.ViewEndBar - app.view.VisibleBars, 1); }
+int LowestShownBar(const ChartInputs& chart) { return std::max(chart.store.ViewEndBar - chart.view.VisibleBars, 1); }
 
-PriceScale ComputePriceScale(AppState& app) {
-  AnalysisStore& s = app.store;
+PriceScale ComputePriceScale(const ChartInputs& chart) {
+  AnalysisStore& s = chart.store;
   Single highest = 0;
   // The lowest price found, from above any price: a start at 10000 would
   // keep every security above that squeezed into the top of its pane. With
   // no bar to scan the scale stays 10000 to 1, as it always has.
   Single lowest = std::numeric_limits<Single>::max();
   PriceScale scale;
-  const int lowestBar = std::max(s.ViewEndBar - app.view.VisibleBars, s.FirstBar + 5);
+  const int lowestBar = std::max(s.ViewEndBar - chart.view.VisibleBars, s.FirstBar + 5);
   if (lowestBar > s.ViewEndBar) lowest = 10000;
   for (int bar = s.ViewEndBar; bar >= lowestBar; --bar) {
     for (Single v : {s.BarHigh[bar], s.FastMA[bar], s.SlowMA[bar]})
@@ -76,17 +76,17 @@ PriceScale ComputePriceScale(AppState& app) {
 
 bool MonthChanges(const AnalysisStore& s, int bar) { return s.BarMonth[bar] != s.BarMonth[bar - 1]; }
 
-void ShiftBarsRight(AppState& app) {
-  const int visible = app.view.VisibleBars;
-  int end = app.store.ViewEndBar - Int(visible / 2.0);
+void ShiftBarsRight(const ChartInputs& chart) {
+  const int visible = chart.view.VisibleBars;
+  int end = chart.store.ViewEndBar - Int(visible / 2.0);
   if (end < visible) end = visible;
-  app.store.ViewEndBar = static_cast<Integer>(end);
+  chart.store.ViewEndBar = static_cast<Integer>(end);
 }
 
-void ShiftBarsLeft(AppState& app) {
-  int end = Int(app.view.VisibleBars / 2.0) + app.store.ViewEndBar;
-  if (end > app.store.LastBar) end = app.store.LastBar;
-  app.store.ViewEndBar = static_cast<Integer>(end);
+void ShiftBarsLeft(const ChartInputs& chart) {
+  int end = Int(chart.view.VisibleBars / 2.0) + chart.store.ViewEndBar;
+  if (end > chart.store.LastBar) end = chart.store.LastBar;
+  chart.store.ViewEndBar = static_cast<Integer>(end);
 }
 
 }  // namespace tide

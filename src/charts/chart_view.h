@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "state/app_state.h"
+#include "charts/chart_inputs.h"
 
 namespace tide {
 
@@ -15,7 +15,7 @@ constexpr int kPaneExtent = 1000;      // every pane is 1000 by 1000 units
 
 // The x of bar's stroke, in integer pane units: ViewEndBar stands eleven
 // spacings left of the axis, leaving ten slots for the prediction.
-int BarX(const AppState& app, int bar);
+int BarX(const ChartInputs& chart, int bar);
 
 // The y of a value on each pane's scale, in pane units. PriceY uses the
 // store's HighestHigh and LowestLow. A SineScale of 0 (no sinewave in view)
@@ -27,10 +27,10 @@ float CycleY(double bars);
 
 // Sets VisibleBars: how many bars from ViewEndBar leftwards have a stroke
 // right of x = 0, plus the first one at or left of it.
-void ComputeVisibleBars(AppState& app);
+void ComputeVisibleBars(const ChartInputs& chart);
 
 // The lowest bar the view reaches: ViewEndBar - VisibleBars, at least 1.
-int LowestShownBar(const AppState& app);
+int LowestShownBar(const ChartInputs& chart);
 
 // A slot below FirstBar belongs to no bar of the security: it holds another
 // security's bar (after Fast Load or a shorter file), a header line or
@@ -48,7 +48,7 @@ struct PriceScale {
 // the highest high or average, floored) and LowestLow (the lowest low or
 // average, floored) into the store. A view without such bars leaves
 // HighestHigh 1 and LowestLow 10000.
-PriceScale ComputePriceScale(AppState& app);
+PriceScale ComputePriceScale(const ChartInputs& chart);
 
 // A month change at bar: its month differs from the bar before (bar 0 for bar 1).
 bool MonthChanges(const AnalysisStore& s, int bar);
@@ -56,34 +56,34 @@ bool MonthChanges(const AnalysisStore& s, int bar);
 // Calls draw(bar, x) for each shown bar from FirstBar on, from ViewEndBar
 // down to LowestShownBar.
 template <class Draw>
-void ForEachShownBar(const AppState& app, Draw draw) {
-  const int lowest = std::max(LowestShownBar(app), int{app.store.FirstBar});
-  for (int bar = app.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(app, bar));
+void ForEachShownBar(const ChartInputs& chart, Draw draw) {
+  const int lowest = std::max(LowestShownBar(chart), int{chart.store.FirstBar});
+  for (int bar = chart.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(chart, bar));
 }
 
 // Calls draw(bar, x) for each shown bar that JoinsBarBefore, from ViewEndBar
 // down: the bars where a line from bar - 1 ends.
 template <class Draw>
-void ForEachShownSegment(const AppState& app, Draw draw) {
-  const int lowest = std::max(LowestShownBar(app), app.store.FirstBar + 1);
-  for (int bar = app.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(app, bar));
+void ForEachShownSegment(const ChartInputs& chart, Draw draw) {
+  const int lowest = std::max(LowestShownBar(chart), chart.store.FirstBar + 1);
+  for (int bar = chart.store.ViewEndBar; bar >= lowest; --bar) draw(bar, BarX(chart, bar));
 }
 
 // Calls draw(bar, x) at each month change of the view, left to right; none at
 // a spacing of 1, where the lines would cover the chart. A change needs the
 // bar before to be the security's: the first bar starts no month.
 template <class Draw>
-void ForEachMonthLine(const AppState& app, Draw draw) {
-  if (app.settings.BarSpacing <= 1) return;
-  const AnalysisStore& s = app.store;
-  const int first = std::max(s.ViewEndBar - app.view.VisibleBars + 1, s.FirstBar + 1);
+void ForEachMonthLine(const ChartInputs& chart, Draw draw) {
+  if (chart.settings.BarSpacing <= 1) return;
+  const AnalysisStore& s = chart.store;
+  const int first = std::max(s.ViewEndBar - chart.view.VisibleBars + 1, s.FirstBar + 1);
   for (int bar = first; bar <= s.ViewEndBar; ++bar)
-    if (MonthChanges(s, bar)) draw(bar, BarX(app, bar));
+    if (MonthChanges(s, bar)) draw(bar, BarX(chart, bar));
 }
 
 // "Move Bars Right": ViewEndBar moves half the visible bars back, not below
 // VisibleBars. "Move Bars Left": half the visible bars on, not past LastBar.
-void ShiftBarsRight(AppState& app);
-void ShiftBarsLeft(AppState& app);
+void ShiftBarsRight(const ChartInputs& chart);
+void ShiftBarsLeft(const ChartInputs& chart);
 
 }  // namespace tide

@@ -18,9 +18,9 @@ constexpr int kOffsets = kPredictionSlots + 1;
 
 }  // namespace
 
-void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane) {
-  AnalysisStore& s = app.store;
-  const int bar = app.view.PredictionBar;
+void DrawPrediction(const ChartInputs& chart, Ui& ui, Surface& pricePane) {
+  AnalysisStore& s = chart.store;
+  const int bar = chart.view.PredictionBar;
   // A bar without a cycle (not analysed), or whose look-back would reach
   // below FirstBar, where the slots hold no bar of this security (a right
   // click far left gives such a bar, even one below 1), has no projection.
@@ -49,8 +49,8 @@ void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane) {
   for (int j = 0; j < kOffsets; ++j)
     offset[j] = static_cast<Single>(drift * j + swing * std::sin(j * kTwoPi / cycle + phase));
 
-  pricePane.SetPen(app.settings.PredictionColor, PenStyle::Solid, app.settings.PredictionWidth);
-  const int spacing = app.settings.BarSpacing;
+  pricePane.SetPen(chart.settings.PredictionColor, PenStyle::Solid, chart.settings.PredictionWidth);
+  const int spacing = chart.settings.BarSpacing;
   for (int j = 0; j < kPredictionSlots; ++j) {
     const int x = kAxisX - (s.ViewEndBar - bar + kPredictionSlots - j) * spacing;
     pricePane.Line(x - spacing, PriceY(s, pivot + offset[j]), x, PriceY(s, pivot + offset[j + 1]));

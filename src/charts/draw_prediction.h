@@ -2,7 +2,8 @@
 // PredictionBar, as a polyline on the price pane.
 #pragma once
 
-#include "state/app_state.h"
+#include "charts/chart_inputs.h"
+#include "state/ui.h"
 #include "state/surface.h"
 
 namespace tide {
@@ -15,6 +16,6 @@ namespace tide {
 // all when LastBar is 0, the bar has no cycle, or the bar lies closer to
 // FirstBar (or bar 0) than its cycle or four bars: its look-back would read
 // slots that hold no bar of the security, or leave the store.
-void DrawPrediction(AppState& app, Ui& ui, Surface& pricePane);
+void DrawPrediction(const ChartInputs& chart, Ui& ui, Surface& pricePane);
 
 }  // namespace tide

@@ -22,10 +22,10 @@ Rgb SpectrumColour(Single v) {
   return {Component((2 - tenths) * 255), 0, 0};
 }
 
-void DrawSpectrum(const AppState& app, Surface& cyclePane) {
-  const AnalysisStore& s = app.store;
-  const int spacing = app.settings.BarSpacing;
-  ForEachShownBar(app, [&](int bar, int x) {
+void DrawSpectrum(const ChartInputs& chart, Surface& cyclePane) {
+  const AnalysisStore& s = chart.store;
+  const int spacing = chart.settings.BarSpacing;
+  ForEachShownBar(chart, [&](int bar, int x) {
     for (int period = 2; period <= kMaxPeriod; period += 2) {
       // Each cell spans periods period - 1 to period + 1 on the cycle scale.
       cyclePane.FilledBox(x - spacing, kPaneExtent - 20 * (period + 1), x, kPaneExtent - 20 * (period - 1),
@@ -33,10 +33,10 @@ void DrawSpectrum(const AppState& app, Surface& cyclePane) {
     }
   });
   cyclePane.SetPen(10, PenStyle::Solid, 2);
-  ForEachShownSegment(app, [&](int bar, int x) {
+  ForEachShownSegment(chart, [&](int bar, int x) {
     cyclePane.Line(x - spacing, CycleY(s.DominantCycle[bar - 1]), x, CycleY(s.DominantCycle[bar]));
   });
-  DrawCycleGrid(app, cyclePane);
+  DrawCycleGrid(chart, cyclePane);
   cyclePane.Show();
 }
 

@@ -2,7 +2,7 @@
 // cycle pane, with the dominant cycle and the grid on top.
 #pragma once
 
-#include "state/app_state.h"
+#include "charts/chart_inputs.h"
 #include "state/surface.h"
 
 namespace tide {
@@ -16,6 +16,6 @@ Rgb SpectrumColour(Single v);
 // wide left of the bar's stroke and two periods high; then the dominant cycle
 // line and the cycle grid again, since the cells cover them; then shows the
 // pane.
-void DrawSpectrum(const AppState& app, Surface& cyclePane);
+void DrawSpectrum(const ChartInputs& chart, Surface& cyclePane);
 
 }  // namespace tide

@@ -8,15 +8,15 @@ namespace tide {
 
 // The shell calls these from its commands, one at a time: a command that
 // arrives during one of the redraw's yields waits in app.shell.Commands.
-void PaneCharts::RedrawCharts() { tide::RedrawCharts(app_, ui_, panes_); }
+void PaneCharts::RedrawCharts() { tide::RedrawCharts(ChartInputsOf(app_), ui_, panes_); }
 
 void PaneCharts::MoveBarsRight() {
-  ShiftBarsRight(app_);
+  ShiftBarsRight(ChartInputsOf(app_));
   RedrawCharts();
 }
 
 void PaneCharts::MoveBarsLeft() {
-  ShiftBarsLeft(app_);
+  ShiftBarsLeft(ChartInputsOf(app_));
   RedrawCharts();
 }
 

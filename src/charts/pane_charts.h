@@ -5,10 +5,14 @@
 #include <functional>
 #include <utility>
 
+#include "charts/chart_inputs.h"
 #include "charts/chart_panes.h"
 #include "state/app_state.h"
 
 namespace tide {
+
+// The charts' part of the process-wide state.
+inline ChartInputs ChartInputsOf(AppState& app) { return {app.store, app.settings, app.view}; }
 
 class PaneCharts final : public ChartLayer {
  public:

@@ -6,6 +6,7 @@
 #include "advice/trade_wizard.h"
 #include "charts/chart_view.h"
 #include "charts/draw_prediction.h"
+#include "charts/pane_charts.h"
 #include "engine/number_text.h"
 #include "engine/rounding.h"
 #include "state/monitor_fields.h"
@@ -18,8 +19,8 @@ constexpr int kRightButton = 2;
 constexpr int kMarkerColour = 12;
 
 // How many spacings x lies left of the axis.
-double SpacingsLeftOfAxis(const AppState& app, float x) {
-  return (kAxisX - static_cast<double>(x)) / app.settings.BarSpacing;
+double SpacingsLeftOfAxis(const Settings& settings, float x) {
+  return (kAxisX - static_cast<double>(x)) / settings.BarSpacing;
 }
 
 // The value of the pane's own scale at height y.
@@ -48,15 +49,15 @@ void PickWizardBar(AppState& app, Ui& ui, int bar) {
 
 // A dashed red line through the stroke of bar in the price, sine and phase
 // panes, and in the cycle pane unless the spectrum is on (it stays unmarked).
-void DrawMarker(const AppState& app, const ChartPanes& panes, int bar) {
-  const float x = static_cast<float>(BarX(app, bar));
+void DrawMarker(const ChartInputs& chart, const ChartPanes& panes, int bar) {
+  const float x = static_cast<float>(BarX(chart, bar));
   auto mark = [&](Surface& pane) {
     pane.SetPen(kMarkerColour, PenStyle::Dashed, 0);
     pane.Line(x, 0, x, kPaneExtent);
   };
   for (Pane pane : {Pane::Price, Pane::Sine, Pane::Phase}) mark(panes[pane]);
   for (Pane pane : {Pane::Price, Pane::Sine, Pane::Phase}) panes[pane].Show();
-  if (app.settings.SpectrumOn == 0) {
+  if (chart.settings.SpectrumOn == 0) {
     mark(panes[Pane::Cycle]);
     panes[Pane::Cycle].Show();
   }
@@ -64,14 +65,14 @@ void DrawMarker(const AppState& app, const ChartPanes& panes, int bar) {
 
 }  // namespace
 
-int ReadoutBar(const AppState& app, float x) {
-  const double spacing = app.settings.BarSpacing;
-  return Int(app.store.ViewEndBar + 11.5 - ((kAxisX - static_cast<double>(x)) - spacing / 2) / spacing);
+int ReadoutBar(const ChartInputs& chart, float x) {
+  const double spacing = chart.settings.BarSpacing;
+  return Int(chart.store.ViewEndBar + 11.5 - ((kAxisX - static_cast<double>(x)) - spacing / 2) / spacing);
 }
 
-int ReleaseBar(const AppState& app, float x) {
+int ReleaseBar(const ChartInputs& chart, float x) {
   // A bar is an Integer: a release far outside the pane saturates.
-  return SaturateToInteger(Int(app.store.ViewEndBar + 11.5 - SpacingsLeftOfAxis(app, x)));
+  return SaturateToInteger(Int(chart.store.ViewEndBar + 11.5 - SpacingsLeftOfAxis(chart.settings, x)));
 }
 
 void PressOnPane(AppState& app, Pane pane, int button) {
@@ -82,7 +83,7 @@ void PressOnPane(AppState& app, Pane pane, int button) {
 void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
   if (pane == Pane::Date) return;
   const AnalysisStore& s = app.store;
-  const int bar = ReadoutBar(app, x);
+  const int bar = ReadoutBar(ChartInputsOf(app), x);
   if (bar > s.LastBar || s.LastBar < 1) return;
   const std::string tail = kMonitorFieldTail;
   const std::string cursor = FormatPrice(CursorValue(s, pane, y)) + tail;
@@ -104,7 +105,7 @@ void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, fl
     return;
   }
   if (app.store.LastBar == 0) return;
-  const int bar = ReleaseBar(app, x);
+  const int bar = ReleaseBar(ChartInputsOf(app), x);
   if (app.shell.WizardPickMode == 1) {
     PickWizardBar(app, ui, bar);
     return;
@@ -113,9 +114,9 @@ void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, fl
   if (pane == Pane::Price && button == kRightButton) {
     app.view.PredictionBar = static_cast<std::int16_t>(bar);
     // Inside the prediction zone there is nothing to project from.
-    if (SpacingsLeftOfAxis(app, x) > 11.5) DrawPrediction(app, ui, panes[Pane::Price]);
+    if (SpacingsLeftOfAxis(app.settings, x) > 11.5) DrawPrediction(ChartInputsOf(app), ui, panes[Pane::Price]);
   }
-  if (SpacingsLeftOfAxis(app, x) > 10.5 && button == kLeftButton) DrawMarker(app, panes, bar);
+  if (SpacingsLeftOfAxis(app.settings, x) > 10.5 && button == kLeftButton) DrawMarker(ChartInputsOf(app), panes, bar);
 }
 
 void ReleaseOnDatePane(AppState& app, Ui& ui) {

@@ -3,15 +3,16 @@
 // Positions are in pane units.
 #pragma once
 
+#include "charts/chart_inputs.h"
 #include "charts/chart_panes.h"
 #include "state/app_state.h"
 
 namespace tide {
 
 // The bar the readout shows for x: bar i while x lies in [BarX(i) - spacing, BarX(i)).
-int ReadoutBar(const AppState& app, float x);
+int ReadoutBar(const ChartInputs& chart, float x);
 // The bar whose stroke is nearest to x; not limited to the loaded bars.
-int ReleaseBar(const AppState& app, float x);
+int ReleaseBar(const ChartInputs& chart, float x);
 
 // A press on the price, sine, phase or cycle pane: PressedButton = button
 // (1 left, 2 right, 4 middle). The date pane keeps no press.

@@ -54,8 +54,8 @@ int PriceBarWidth(const Settings& settings) {
 
 class Redraw {
  public:
-  Redraw(AppState& app, Ui& ui, const ChartPanes& panes)
-      : app_(app), s_(app.store), settings_(app.settings), ui_(ui), panes_(panes),
+  Redraw(const ChartInputs& chart, Ui& ui, const ChartPanes& panes)
+      : chart_(chart), s_(chart.store), settings_(chart.settings), ui_(ui), panes_(panes),
         date_(panes[Pane::Date], kGridPen), price_(panes[Pane::Price], kGridPen),
         sine_(panes[Pane::Sine], kGridPen), phase_(panes[Pane::Phase], kGridPen),
         cycle_(panes[Pane::Cycle], {kBlack, PenStyle::Solid, 1}) {}
@@ -63,38 +63,38 @@ class Redraw {
   void Run() {
     DrawDateScale();
     DrawFixedGrid();
-    const PriceScale scale = ComputePriceScale(app_);
+    const PriceScale scale = ComputePriceScale(chart_);
     DrawAxis(scale.axisRange);
     ui_.YieldToEvents();
     DrawFixedLabels();
     ui_.YieldToEvents();
     DrawPriceBarsAndPhase();
-    DrawCycleGrid(app_, panes_[Pane::Cycle]);
+    DrawCycleGrid(chart_, panes_[Pane::Cycle]);
     DrawFastLines(scale.sineScale);
     DrawSlowLines(scale.sineScale);
     for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle}) panes_[pane].Show();
     ui_.YieldToEvents();
 
-    app_.view.PredictionBar = s_.ViewEndBar;
-    DrawPrediction(app_, ui_, panes_[Pane::Price]);
+    chart_.view.PredictionBar = s_.ViewEndBar;
+    DrawPrediction(chart_, ui_, panes_[Pane::Price]);
     ui_.SetCursor(Cursor::Default);
     ui_.YieldToEvents();
 
     if (settings_.SpectrumOn == 1) {
       ui_.SetCursor(Cursor::Busy);
-      DrawSpectrum(app_, panes_[Pane::Cycle]);
+      DrawSpectrum(chart_, panes_[Pane::Cycle]);
       ui_.SetCursor(Cursor::Arrow);
     }
   }
 
  private:
-  float NowX() const { return static_cast<float>(BarX(app_, s_.ViewEndBar)); }
+  float NowX() const { return static_cast<float>(BarX(chart_, s_.ViewEndBar)); }
 
   // Month lines through every pane (the cycle pane's in black) and the month
   // labels, in grey, along the date pane.
   void DrawDateScale() {
     if (settings_.DateScaleOn != 1) return;
-    ForEachMonthLine(app_, [&](int bar, int x) {
+    ForEachMonthLine(chart_, [&](int bar, int x) {
       for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle})
         panes_[pane].Line(x, 0, x, kPaneExtent);
       const std::string label = MonthLabel(s_, bar, settings_.BarSpacing);
@@ -136,7 +136,7 @@ class Redraw {
     price_.SetStyle(PenStyle::Solid, PriceBarWidth(settings_));
     phase_.Set({settings_.PhaseColor, PenStyle::Solid, settings_.PhaseWidth});
     const int spacing = settings_.BarSpacing;
-    ForEachShownBar(app_, [&](int bar, int x) {
+    ForEachShownBar(chart_, [&](int bar, int x) {
       const std::string_view mode = ModeView(s_.Mode[bar]);
       if (mode == kCycleMode) price_.SetColour(settings_.CycleModeColor);
       if (mode == kTrendMode) price_.SetColour(settings_.TrendModeColor);
@@ -161,7 +161,7 @@ class Redraw {
     sine_.Set({settings_.LeadSineColor, PenStyle::Solid, settings_.LeadSineWidth});
     cycle_.Set({kCycleLineColour, PenStyle::Solid, 2});
     const int spacing = settings_.BarSpacing;
-    ForEachShownSegment(app_, [&](int bar, int x) {
+    ForEachShownSegment(chart_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.FastMA[bar - 1]), x, PriceY(s_, s_.FastMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.LeadSine[bar - 1], sineScale), x, SineY(s_.LeadSine[bar], sineScale));
@@ -173,14 +173,14 @@ class Redraw {
     price_.Set({settings_.SlowMAColor, PenStyle::Solid, settings_.SlowMAWidth});
     sine_.Set({settings_.SineColor, PenStyle::Solid, settings_.SineWidth});
     const int spacing = settings_.BarSpacing;
-    ForEachShownSegment(app_, [&](int bar, int x) {
+    ForEachShownSegment(chart_, [&](int bar, int x) {
       const int left = x - spacing;
       panes_[Pane::Price].Line(left, PriceY(s_, s_.SlowMA[bar - 1]), x, PriceY(s_, s_.SlowMA[bar]));
       panes_[Pane::Sine].Line(left, SineY(s_.Sine[bar - 1], sineScale), x, SineY(s_.Sine[bar], sineScale));
     });
   }
 
-  AppState& app_;
+  const ChartInputs& chart_;
   AnalysisStore& s_;
   const Settings& settings_;
   Ui& ui_;
@@ -190,10 +190,10 @@ class Redraw {
 
 }  // namespace
 
-void RedrawCharts(AppState& app, Ui& ui, const ChartPanes& panes) {
-  ComputeVisibleBars(app);
+void RedrawCharts(const ChartInputs& chart, Ui& ui, const ChartPanes& panes) {
+  ComputeVisibleBars(chart);
   for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle}) panes[pane].Clear();
-  Redraw(app, ui, panes).Run();
+  Redraw(chart, ui, panes).Run();
 }
 
 }  // namespace tide

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "charts/chart_panes.h"
-#include "state/app_state.h"
+#include "charts/chart_inputs.h"
+#include "state/ui.h"
 
 namespace tide {
 
@@ -14,6 +15,6 @@ namespace tide {
 // own, so CurrentBar keeps its value. Yields to the event loop through ui at
 // its fixed points and sets the pointer shapes. Runs inside a shell command,
 // so that a command arriving during a yield waits for the redraw's end.
-void RedrawCharts(AppState& app, Ui& ui, const ChartPanes& panes);
+void RedrawCharts(const ChartInputs& chart, Ui& ui, const ChartPanes& panes);
 
 }  // namespace tide

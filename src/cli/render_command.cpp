@@ -14,6 +14,7 @@
 #include "shell/settings_file.h"
 #include "shell/window_layout.h"
 #include "charts/display_list_surface.h"
+#include "charts/pane_charts.h"
 #include "charts/redraw_charts.h"
 #include "cli/output_clash.h"
 #include "io/home_folder.h"
@@ -154,7 +155,7 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
 
   std::string bytes;
   if (image) {
-    RedrawCharts(app, ui, image->Panes());
+    RedrawCharts(ChartInputsOf(app), ui, image->Panes());
     const ChartPicture picture =
         ChartPictureFor(options.width, options.height, ui.ToolbarHeight(), app.settings.IndicatorPanes);
     bytes = image->Encode(ImageFormat(options.output), picture);
@@ -164,7 +165,7 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
     }
   } else {
     DisplayList list;
-    RedrawCharts(app, ui, list.Panes());
+    RedrawCharts(ChartInputsOf(app), ui, list.Panes());
     bytes = DisplayListText(list.ops);
   }
   if (const WriteOutcome written = WriteOutputFile(options.outPath, bytes); !written.ok) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/display_list_surface.h"
+#include "charts/pane_charts.h"
 #include "charts/redraw_charts.h"
 #include "state/app_state.h"
 #include "support/recording_ui.h"
@@ -47,7 +48,7 @@ struct ChartFixture {
 
   void Redraw() {
     list.ops.clear();
-    RedrawCharts(*app, ui, list.Panes());
+    RedrawCharts(ChartInputsOf(*app), ui, list.Panes());
   }
 
   // The display lines that begin with prefix ("date text", "price line").

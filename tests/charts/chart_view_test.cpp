@@ -1,5 +1,6 @@
 // Bar positions, the visible bars, the price scale and the view commands.
 #include "charts/chart_view.h"
+#include "charts/pane_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,14 @@ TEST(ChartView, VisibleBarsStopAtTheFirstStrokeAtOrLeftOfTheEdge) {
     ChartFixture f;
     f.LoadBars(c.bars);
     f.app->settings.BarSpacing = static_cast<Integer>(c.spacing);
-    ComputeVisibleBars(*f.app);
+    ComputeVisibleBars(ChartInputsOf(*f.app));
     EXPECT_EQ(f.app->view.VisibleBars, c.visible);
-    EXPECT_EQ(LowestShownBar(*f.app), c.lowestShown);
+    EXPECT_EQ(LowestShownBar(ChartInputsOf(*f.app)), c.lowestShown);
   }
   ChartFixture f;
   f.LoadBars(200);
-  EXPECT_EQ(BarX(*f.app, 200), 862);
-  EXPECT_EQ(BarX(*f.app, 92), -2);
+  EXPECT_EQ(BarX(ChartInputsOf(*f.app), 200), 862);
+  EXPECT_EQ(BarX(ChartInputsOf(*f.app), 92), -2);
 }
 
 TEST(ChartView, ShiftsMoveHalfTheVisibleBarsWithinTheirLimits) {
@@ -53,7 +54,7 @@ TEST(ChartView, ShiftsMoveHalfTheVisibleBarsWithinTheirLimits) {
     f.LoadBars(200);
     f.s.ViewEndBar = static_cast<Integer>(c.viewEnd);
     f.app->view.VisibleBars = static_cast<std::int16_t>(c.visible);
-    c.right ? ShiftBarsRight(*f.app) : ShiftBarsLeft(*f.app);
+    c.right ? ShiftBarsRight(ChartInputsOf(*f.app)) : ShiftBarsLeft(ChartInputsOf(*f.app));
     EXPECT_EQ(f.s.ViewEndBar, c.expected);
   }
 }
@@ -69,8 +70,8 @@ TEST(ChartView, PriceScaleFloorsAndWidensTheAxisToTwoUnits) {
   }
   f.s.LeadSine[150] = -0.75f;  // the largest magnitude in view
   f.s.FastMA[50] = 90;         // left of the view: not scanned
-  ComputeVisibleBars(*f.app);
-  const PriceScale scale = ComputePriceScale(*f.app);
+  ComputeVisibleBars(ChartInputsOf(*f.app));
+  const PriceScale scale = ComputePriceScale(ChartInputsOf(*f.app));
   EXPECT_EQ(f.s.HighestHigh, 101);
   EXPECT_EQ(f.s.LowestLow, 100);
   EXPECT_EQ(scale.axisRange, 2);  // the bars keep their span of 1
@@ -84,8 +85,8 @@ TEST(ChartView, HugeEqualPricesStillHaveASpan) {
   ChartFixture f;
   f.LoadBars(60);
   for (int bar = 1; bar <= 60; ++bar) f.s.BarHigh[bar] = f.s.BarLow[bar] = f.s.FastMA[bar] = f.s.SlowMA[bar] = 1e9f;
-  ComputeVisibleBars(*f.app);
-  ComputePriceScale(*f.app);
+  ComputeVisibleBars(ChartInputsOf(*f.app));
+  ComputePriceScale(ChartInputsOf(*f.app));
   EXPECT_GT(f.s.HighestHigh, f.s.LowestLow);
   EXPECT_TRUE(std::isfinite(PriceY(f.s, 1e9)));
 }
@@ -94,8 +95,8 @@ TEST(ChartView, EmptyScanLeavesTheStartingScale) {
   ChartFixture f;
   f.LoadBars(20);
   f.s.ViewEndBar = 5;  // below FirstBar + 5
-  ComputeVisibleBars(*f.app);
-  const PriceScale scale = ComputePriceScale(*f.app);
+  ComputeVisibleBars(ChartInputsOf(*f.app));
+  const PriceScale scale = ComputePriceScale(ChartInputsOf(*f.app));
   EXPECT_EQ(f.s.HighestHigh, 1);
   EXPECT_EQ(f.s.LowestLow, 10000);
   EXPECT_EQ(scale.axisRange, 2);

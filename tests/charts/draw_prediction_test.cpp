@@ -1,6 +1,7 @@
 // The cycle prediction: its path in cycle and trend mode, its place from a
 // full redraw, and the bars it refuses.
 #include "charts/draw_prediction.h"
+#include "charts/pane_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(DrawPrediction, CycleAndTrendPathsStartAtTheMedianPrice) {
     SCOPED_TRACE(c.name);
     ChartFixture f;
     SetUpBar100(f, c.mode, c.phase);
-    DrawPrediction(*f.app, f.ui, f.list.price);
+    DrawPrediction(ChartInputsOf(*f.app), f.ui, f.list.price);
     const std::vector<Segment> segments = PredictionSegments(f);
     ASSERT_EQ(segments.size(), 10u);
     EXPECT_EQ(segments.front()[0], 62);  // the stroke of bar 100
@@ -84,7 +85,7 @@ TEST(DrawPrediction, LookBackReachingFirstBarStillDraws) {
   ChartFixture f;
   SetUpBar100(f, kCycleMode, 0);
   f.s.FirstBar = 80;  // bar 100 - cycle 20
-  DrawPrediction(*f.app, f.ui, f.list.price);
+  DrawPrediction(ChartInputsOf(*f.app), f.ui, f.list.price);
   EXPECT_EQ(PredictionSegments(f).size(), 10u);
 }
 
@@ -122,7 +123,7 @@ TEST(DrawPrediction, BarsWithoutACycleOrLookBackDrawNothing) {
     f.s.LastBar = static_cast<Integer>(c.lastBar);
     f.s.FirstBar = static_cast<Integer>(c.firstBar);
     f.s.AnalysisWindow[0] = 7;
-    DrawPrediction(*f.app, f.ui, f.list.price);
+    DrawPrediction(ChartInputsOf(*f.app), f.ui, f.list.price);
     EXPECT_TRUE(f.list.ops.empty());
     EXPECT_TRUE(f.ui.calls.empty());
     EXPECT_EQ(f.s.AnalysisWindow[0], 7);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/analysis_run.h"
+#include "charts/pane_charts.h"
 #include "cli/data_source.h"
 #include "charts/display_list_surface.h"
 #include "charts/redraw_charts.h"
@@ -47,7 +48,7 @@ std::vector<std::string> DrawSample(const GoldenCase& c) {
   app->settings.PriceStyle = static_cast<Integer>(c.priceStyle);
   if (c.viewEnd != 0) app->store.ViewEndBar = static_cast<Integer>(c.viewEnd);
   DisplayList list;
-  RedrawCharts(*app, ui, list.Panes());
+  RedrawCharts(ChartInputsOf(*app), ui, list.Panes());
   return list.ops;
 }
 

@@ -1,6 +1,7 @@
 // Press, move and release on the chart panes: the readout, the Wizard's pick,
 // the right-click prediction and the click markers.
 #include "charts/pointer_events.h"
+#include "charts/pane_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +125,9 @@ TEST(ReleaseOnPane, LeftReleaseMarksTheNearestStroke) {
     f.Release(Pane::Cycle, 1, c.x);
     EXPECT_EQ(f.list.ops, c.marks);
   }
-  EXPECT_EQ(ReleaseBar(*PointerFixture().app, 862), 200);
-  EXPECT_EQ(ReleaseBar(*PointerFixture().app, 858), 200);
-  EXPECT_EQ(ReleaseBar(*PointerFixture().app, 866), 201);
+  EXPECT_EQ(ReleaseBar(ChartInputsOf(*PointerFixture().app), 862), 200);
+  EXPECT_EQ(ReleaseBar(ChartInputsOf(*PointerFixture().app), 858), 200);
+  EXPECT_EQ(ReleaseBar(ChartInputsOf(*PointerFixture().app), 866), 201);
 }
 
 TEST(ReleaseOnPane, RightReleaseOnThePricePaneDrawsThePredictionLeftOfTheZone) {

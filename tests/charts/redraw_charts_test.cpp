@@ -1,6 +1,7 @@
 // The full redraw: date scale, price axis, bar colours, degenerate scales and
 // the order of the steps.
 #include "charts/redraw_charts.h"
+#include "charts/pane_charts.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(RedrawCharts, DrawsNothingFromSlotsBelowFirstBar) {
     f.app->settings.SpectrumOn = static_cast<Integer>(c.spectrumOn);
     f.Redraw();
 
-    const float firstX = static_cast<float>(BarX(*f.app, c.firstBar));
+    const float firstX = static_cast<float>(BarX(ChartInputsOf(*f.app), c.firstBar));
     const LeftEdges edges = LeftmostDrawing(f.list.ops);
     // The first bar's open tick reaches two units less than half a spacing
     // left of its stroke; every line from bar i - 1 starts at FirstBar or later.
@@ -128,9 +129,9 @@ TEST(RedrawCharts, FastLoadAfterALongFileDrawsOnlyItsOwnBars) {
   ASSERT_EQ(app->store.LastBar, 404);
   app->settings.BarSpacing = 1;
   DisplayList list;
-  RedrawCharts(*app, ui, list.Panes());
+  RedrawCharts(ChartInputsOf(*app), ui, list.Panes());
 
-  const float firstX = static_cast<float>(BarX(*app, 254));
+  const float firstX = static_cast<float>(BarX(ChartInputsOf(*app), 254));
   const LeftEdges edges = LeftmostDrawing(list.ops);
   EXPECT_EQ(edges.line, firstX);  // the stroke of bar 254; its ticks lie right of it at this spacing
   EXPECT_EQ(edges.box, firstX - 1);

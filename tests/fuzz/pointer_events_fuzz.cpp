@@ -3,6 +3,7 @@
 // Wizard waiting or not: no crash, no division by zero, nothing read outside
 // the store.
 #include "chart_fuzz_support.h"
+#include "charts/pane_charts.h"
 #include "charts/pointer_events.h"
 #include "charts/redraw_charts.h"
 
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   FuzzedChartState(in, *app);
   app->shell.WizardPickMode = 0;
-  RedrawCharts(*app, ui, panes);
+  RedrawCharts(ChartInputsOf(*app), ui, panes);
   for (int event = 0; event < 64 && in.remaining_bytes() > 0; ++event) {
     const Pane pane = static_cast<Pane>(in.ConsumeIntegralInRange(0, kPaneCount - 1));
     switch (in.ConsumeIntegralInRange(0, 6)) {
@@ -44,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: app->shell.WizardPickMode = in.ConsumeBool() ? 1 : 0; break;
       case 5: {
         const float x = FuzzedPosition(in);
-        ReadoutBar(*app, x);
-        ReleaseBar(*app, x);
+        ReadoutBar(ChartInputsOf(*app), x);
+        ReleaseBar(ChartInputsOf(*app), x);
         break;
       }
       case 6: app->settings.BarSpacing = in.ConsumeIntegralInRange<std::int16_t>(1, 32); break;

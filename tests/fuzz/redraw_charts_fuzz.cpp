@@ -4,6 +4,7 @@
 // store, nothing drawn from a slot below FirstBar, and a price axis of at
 // most 100 ticks and 20 labels.
 #include "chart_fuzz_support.h"
+#include "charts/pane_charts.h"
 #include "charts/chart_view.h"
 #include "charts/redraw_charts.h"
 
@@ -16,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (BoundsSurface& surface : surfaces) surface.Reset();
   FuzzedDataProvider in(data, size);
   FuzzedChartState(in, *app);
-  RedrawCharts(*app, ui, panes);
+  RedrawCharts(ChartInputsOf(*app), ui, panes);
 
   // The first bar's cells reach one spacing left of its stroke, its open tick
   // two units less than half a spacing; a bar before it would reach further.
   const double spacing = app->settings.BarSpacing;
-  const double firstX = BarX(*app, app->store.FirstBar);
+  const double firstX = BarX(ChartInputsOf(*app), app->store.FirstBar);
   for (const BoundsSurface& surface : surfaces) {
     Check(surface.leftmostLine >= firstX - std::max(0.0, spacing / 2 - 2));
     Check(surface.leftmostBox >= firstX - spacing);
