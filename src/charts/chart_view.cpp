@@ -59,6 +59,11 @@ PriceScale ComputePriceScale(const ChartInputs& chart) {
       if (v > highest) highest = v;
     for (Single v : {s.BarLow[bar], s.FastMA[bar], s.SlowMA[bar]})
       if (v < lowest) lowest = v;
+    // The stop, when shown, is kept in view: a trader wants to see it.
+    if (chart.settings.ShowTrades == 1 && bar >= s.FirstBar + 30) {
+      highest = std::max(highest, s.StopLine[bar]);
+      lowest = std::min(lowest, s.StopLine[bar]);
+    }
     for (Single v : {s.LeadSine[bar], s.Sine[bar]})
       if (std::fabs(v) > scale.sineScale) scale.sineScale = std::fabs(v);
   }

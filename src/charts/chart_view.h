@@ -46,7 +46,8 @@ struct PriceScale {
 
 // Scans the shown bars from FirstBar + 5 on and writes HighestHigh (one above
 // the highest high or average, floored) and LowestLow (the lowest low or
-// average, floored) into the store. A view without such bars leaves
+// average, floored) into the store; with ShowTrades, the simulation's stops
+// from FirstBar + 30 on count as well. A view without such bars leaves
 // HighestHigh 1 and LowestLow 10000.
 PriceScale ComputePriceScale(const ChartInputs& chart);
 

@@ -9,6 +9,7 @@
 #include "charts/heat_map.h"
 #include "charts/pane_pen.h"
 #include "charts/price_axis.h"
+#include "charts/trade_marks.h"
 #include "engine/number_text.h"
 
 namespace tide {
@@ -72,6 +73,7 @@ class Redraw {
     DrawCycleGrid(chart_, panes_[Pane::Cycle]);
     DrawFastLines(scale.sineScale);
     DrawSlowLines(scale.sineScale);
+    if (settings_.ShowTrades == 1) DrawTradeMarks(chart_, panes_[Pane::Price]);
     for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle}) panes_[pane].Show();
     ui_.YieldToEvents();
 

@@ -8,7 +8,8 @@
 namespace tide {
 
 // Draws the date scale, grids, labels, price axis, price bars or close line by
-// mode, phase, averages, sinewaves, dominant cycle, the prediction from
+// mode, phase, averages, sinewaves, dominant cycle, the simulation's stop and
+// reversals when ShowTrades is 1, the prediction from
 // ViewEndBar and, when SpectrumOn is 1, the spectrum, into the five panes in
 // pane units. Writes VisibleBars, PredictionBar, HighestHigh, LowestLow (and
 // AnalysisWindow[0..10], through the prediction); its bar counters are its

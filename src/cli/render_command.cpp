@@ -12,6 +12,7 @@
 #include "cli/data_source.h"
 #include "cli/load_sources.h"
 #include "shell/settings_file.h"
+#include "shell/trades_setting.h"
 #include "shell/window_layout.h"
 #include "charts/display_list_surface.h"
 #include "charts/pane_charts.h"
@@ -104,10 +105,13 @@ std::optional<std::string> MissingRenderOption(const RenderOptions& options) {
   return std::nullopt;
 }
 
-// The settings as the desktop starts with them: Setup.DAT of the home folder
+// The settings as the desktop starts with them: Setup.DAT and Trades.DAT of the home folder
 // over the defaults, the panes arranged by its Indicators lines.
 void LoadChartSettings(AppState& app, Ui& ui) {
-  if (!app.shell.HomeFolder.empty()) GetSetup(app, ui);
+  if (!app.shell.HomeFolder.empty()) {
+    GetSetup(app, ui);
+    GetTradesSetting(app, ui);
+  }
   Settings& s = app.settings;
   s.IndicatorPanes = IndicatorPanesFor(s.IndicatorSinewave == 1, s.IndicatorPhase == 1, s.IndicatorSpectrum == 1);
 }

@@ -11,6 +11,7 @@
 #include "io/home_folder.h"
 #include "shell/quick_paths.h"
 #include "shell/settings_file.h"
+#include "shell/trades_setting.h"
 #include "shell/window_layout.h"
 #include "portfolio/portfolio_file.h"
 
@@ -32,6 +33,7 @@ void CreateMainWindow(AppState& app, Ui& ui) {
   ui.SetWindowTitle(kApplicationTitle);
   HideOverlays(ui);
   GetSetup(app, ui);
+  GetTradesSetting(app, ui);
   SetControls(app, ui);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);

@@ -1,4 +1,5 @@
-// The user's display and load preferences: the 24 integers of Setup.DAT.
+// The user's display and load preferences: the 24 integers of Setup.DAT and
+// the trades' setting.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,10 @@ struct Settings {
   std::int16_t PredictionWidth = 1;
   std::int16_t PredictionColor = 3;
   std::int16_t SaveToFile = 0;
+
+  // 1: the price pane shows the simulation's stop and reversals. Kept in a
+  // file of its own (Trades.DAT), so that Setup.DAT keeps its 24 lines.
+  std::int16_t ShowTrades = 0;
 
   // Derived: 4 x sinewave + 2 x phase + spectrum, which arranges the panes.
   std::int16_t IndicatorPanes = 7;

@@ -106,6 +106,15 @@ TEST(RenderCommand, DrawsWithTheSettingsOfTheHomeFolder) {
   EXPECT_GT(CountOf(folder.Ops({folder.sample}), " 13 solid 3\n"), 20u);
 }
 
+// The stop as dots of colour 5 and width 3 once Trades.DAT says so; none before.
+TEST(RenderCommand, DrawsTheTradesWhenTheHomeFolderSaysSo) {
+  RenderFolder folder;
+  EXPECT_EQ(CountOf(folder.Ops({folder.sample}), " 5 solid 3\n"), 0u);
+  std::filesystem::create_directories(folder.home);
+  WriteFileAtomically(folder.home + "/Trades.DAT", " 1 \r\n");
+  EXPECT_GT(CountOf(folder.Ops({folder.sample}), " 5 solid 3\n"), 20u);
+}
+
 // The charts' golden display lists, drawn by the whole command: the same load,
 // the same settings from Setup.DAT and the options, the same list to the byte.
 TEST(RenderCommand, DrawsTheGoldenDisplayLists) {
