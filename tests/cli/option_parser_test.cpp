@@ -44,7 +44,9 @@ TEST(ParseOptions, OptionsValuesOperandsHelpAndErrors) {
     };
     std::vector<std::string> operands;
     EXPECT_EQ(ParseOptions(c.args, 1, options, "USAGE\n", operands, out, err), c.status);
-    if (!c.status) EXPECT_EQ(operands, c.operands);
+    if (!c.status) {
+      EXPECT_EQ(operands, c.operands);
+    }
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(out.str(), c.out);
     EXPECT_EQ(err.str(), c.err);
