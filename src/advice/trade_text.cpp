@@ -1,6 +1,7 @@
 // The simulation's trades as text.
 #include "advice/trade_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/number_text.h"
@@ -14,7 +15,11 @@ std::string Bare(std::string text) {
   return text;
 }
 
-std::string Price(double value) { return Bare(FormatPrice(static_cast<float>(value))); }
+// The price text without the blanks that align it in a field of its own.
+std::string Price(double value) {
+  std::string text = FormatPrice(static_cast<float>(value));
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
