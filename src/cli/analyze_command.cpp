@@ -4,29 +4,16 @@
 #include <ostream>
 
 #include "cli/console_ui.h"
-#include "cli/load_sources.h"
-#include "cli/option_parser.h"
-#include "cli/output_clash.h"
+#include "cli/csv_source_options.h"
 #include "engine/number_text.h"
-#include "io/home_folder.h"
 #include "portfolio/export_series.h"
 #include "portfolio/summary_line.h"
 
 namespace tide {
 namespace {
 
-struct AnalyzeOptions : SourceOptions {
-  std::string csv;
-};
-
-int Analyze(const AnalyzeOptions& options, const CommandIo& io) {
+int Analyze(const CsvSourceOptions& options, const CommandIo& io) {
   AppState app;
-  if (const std::optional<std::string> clash =
-          options.csv.empty() ? std::nullopt
-                              : OutputClash(options.csv, options.sources, HomeFolder("", HomeUse::ReadOnly))) {
-    io.err << "tide98: " << *clash << "; choose another output\n";
-    return 2;
-  }
   ConsoleUi ui(io.err);
   bool lastRead = false;
   const int status = LoadSources(app, ui, options, io.err, [&](const SourceLoad& load) {
@@ -45,19 +32,8 @@ int Analyze(const AnalyzeOptions& options, const CommandIo& io) {
 }
 
 int RunAnalyze(const std::vector<std::string>& args, const CommandIo& io) {
-  AnalyzeOptions options;
-  std::vector<Option> accepted = SourceOptionsOf(options);
-  accepted.push_back({"--csv", true, [&](const std::string& value) {
-                        options.csv = value;
-                        return true;
-                      }});
-  const std::string usage = UsageOf(AnalyzeCommand());
-  if (const std::optional<int> status = ParseOptions(args, 1, accepted, usage, options.sources, io.out, io.err))
-    return *status;
-  if (options.sources.empty()) {
-    io.err << "tide98: analyze needs at least one SOURCE\n" << usage;
-    return 2;
-  }
+  CsvSourceOptions options;
+  if (const std::optional<int> status = ParseCsvSourceOptions(args, AnalyzeCommand(), options, io)) return *status;
   return Analyze(options, io);
 }
 

@@ -6,20 +6,13 @@
 
 #include "advice/trade_text.h"
 #include "cli/console_ui.h"
-#include "cli/load_sources.h"
-#include "cli/option_parser.h"
-#include "cli/output_clash.h"
+#include "cli/csv_source_options.h"
 #include "engine/trade_list.h"
-#include "io/home_folder.h"
 #include "io/output_file.h"
 #include "portfolio/export_series.h"
 
 namespace tide {
 namespace {
-
-struct TradesOptions : SourceOptions {
-  std::string csv;
-};
 
 void PrintTrades(const AnalysisStore& s, const std::vector<Trade>& trades, const std::string& name, std::ostream& out) {
   out << "Trades of " << name << ": the stop-and-reverse simulation on past data, before costs\n\n";
@@ -30,13 +23,7 @@ void PrintTrades(const AnalysisStore& s, const std::vector<Trade>& trades, const
     out << TradeTable(s, trades) << '\n' << FiguresText(FiguresOf(trades));
 }
 
-int Trades(const TradesOptions& options, const CommandIo& io) {
-  if (!options.csv.empty())
-    if (const std::optional<std::string> clash =
-            OutputClash(options.csv, options.sources, HomeFolder("", HomeUse::ReadOnly))) {
-      io.err << "tide98: " << *clash << "; choose another output\n";
-      return 2;
-    }
+int Trades(const CsvSourceOptions& options, const CommandIo& io) {
   AppState app;
   ConsoleUi ui(io.err);
   SourceLoad last;
@@ -60,19 +47,8 @@ int Trades(const TradesOptions& options, const CommandIo& io) {
 }
 
 int RunTrades(const std::vector<std::string>& args, const CommandIo& io) {
-  TradesOptions options;
-  std::vector<Option> accepted = SourceOptionsOf(options);
-  accepted.push_back({"--csv", true, [&](const std::string& value) {
-                        options.csv = value;
-                        return true;
-                      }});
-  const std::string usage = UsageOf(TradesCommand());
-  if (const std::optional<int> status = ParseOptions(args, 1, accepted, usage, options.sources, io.out, io.err))
-    return *status;
-  if (options.sources.empty()) {
-    io.err << "tide98: trades needs at least one SOURCE\n" << usage;
-    return 2;
-  }
+  CsvSourceOptions options;
+  if (const std::optional<int> status = ParseCsvSourceOptions(args, TradesCommand(), options, io)) return *status;
   return Trades(options, io);
 }
 
