@@ -45,7 +45,7 @@ struct Desktop {
     app->shell.HomeFolder = home;
     ui.SetProgramEnd([] {});
     InstantClock clock;
-    StartUp(*app, ui, clock, home);
+    StartUp(*app, ui, window.ShellViews(), clock, home);
   }
 };
 
@@ -75,7 +75,7 @@ void BM_IncreaseSpacingToPanesRepainted(benchmark::State& state) {
   EnsureQtApplication();
   Desktop desktop(BenchHome());
   desktop.window.resize(1920, 1080);
-  RunToolbarCommand(*desktop.app, desktop.ui, "First File");
+  RunToolbarCommand(*desktop.app, desktop.ui, desktop.window.ShellViews(), "First File");
   for (auto _ : state) {
     desktop.app->settings.BarSpacing = 1;
     const auto start = std::chrono::steady_clock::now();

@@ -25,7 +25,7 @@ int RunDesktop(const std::string& homeOverride, MonotonicClock& clock) {
   QtUi ui(registry);
   SplashWindow splash(registry);
   MainWindow window(app, ui, registry);
-  StartUp(app, ui, clock, sources.executableFolder);
+  StartUp(app, ui, window.ShellViews(), clock, sources.executableFolder);
   return QApplication::exec();
 }
 

@@ -95,7 +95,7 @@ void MainWindow::BuildToolbar() {
     action->setObjectName(Text(button.key));
     action->setToolTip(Text(button.tooltip));
     const std::string_view key = button.key;  // the table lives as long as the program
-    connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, key); });
+    connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, *views_, key); });
     // A shortcut that no control of a panel uses, window-wide on the button.
     if (!button.shortcut.empty()) {
       action->setShortcut(QKeySequence::fromString(Text(button.shortcut), QKeySequence::PortableText));
@@ -114,9 +114,14 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   // whenever no panel does, and passes every key on to keyPressEvent.
   chartArea_->setFocusPolicy(Qt::StrongFocus);
   registry.Register(Control::ChartArea, chartArea_);
+  // The panes hand the pointer to these two; being overlays, they are raised
+  // above the panes whenever they are shown.
+  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
+  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
   for (int k = 0; k < kPaneCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    paneWidgets_[index] = new PaneWidget(app_, ui_, static_cast<Pane>(k), surfaces_[index], charts_.Panes(), chartArea_);
+    paneWidgets_[index] = new PaneWidget(app_, ui_, *priceMonitor_, *wizardPrompt_, static_cast<Pane>(k),
+                                         surfaces_[index], charts_.Panes(), chartArea_);
     registry.Register(kPaneControls[index], paneWidgets_[index]);
   }
   // The hint lies over the empty panes; the mouse passes through it to them.
@@ -139,8 +144,7 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   new DataTypeStep(app_, ui_, registry, chartArea_);
   new DriveStep(app_, ui_, registry, chartArea_);
   new DirectoryStep(app_, ui_, registry, chartArea_);
-  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
-  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
+  views_.emplace(Views{*priceMonitor_, *wizardPrompt_});
 }
 
 void MainWindow::KeepCaptionsWhole() {
@@ -189,7 +193,7 @@ void MainWindow::WatchTheDisplay() {
 
 void MainWindow::PrintScreen() {
   QtScreenPrinter printer(this);
-  PrintChart(app_, ui_, printer);
+  PrintChart(app_, ui_, *priceMonitor_, printer);
 }
 
 QAction* MainWindow::ToolbarAction(std::string_view key) const {
@@ -220,7 +224,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       event->modifiers() == Qt::ShiftModifier) {
     for (const auto& [key, command] : keyCommands_) {
       if (key == event->key()) {
-        RunToolbarCommand(app_, ui_, command);
+        RunToolbarCommand(app_, ui_, *views_, command);
         return;
       }
     }

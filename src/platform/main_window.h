@@ -6,12 +6,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "shell/chart_hint.h"
 #include "charts/pane_charts.h"
+#include "shell/views.h"
 #include "platform/control_registry.h"
 #include "platform/qt_pane_surface.h"
 #include "platform/qt_ui.h"
@@ -25,6 +27,8 @@ namespace tide {
 class FilePanel;
 class HelpWindow;
 class PaneWidget;
+class PriceMonitorPanel;
+class WizardPrompt;
 
 class MainWindow final : public QWidget {
  public:
@@ -38,6 +42,8 @@ class MainWindow final : public QWidget {
   PaneWidget& PaneView(Pane pane) const { return *paneWidgets_[static_cast<std::size_t>(pane)]; }
   PaneCharts& Charts() { return charts_; }
   FilePanel& Files() const { return *filePanel_; }
+  // The panels' views, for the shell's commands.
+  Views& ShellViews() { return *views_; }
   // A line of text under the chart area.
   void ShowStatus(const QString& text);
   QString Status() const;
@@ -64,14 +70,15 @@ class MainWindow final : public QWidget {
   QToolBar* toolbar_ = nullptr;
   QWidget* chartArea_ = nullptr;
   QLabel* chartHint_ = nullptr;
-  QWidget* priceMonitor_ = nullptr;  // laid out by Qt, not by the table
-  QWidget* wizardPrompt_ = nullptr;
+  PriceMonitorPanel* priceMonitor_ = nullptr;  // laid out by Qt, not by the table
+  WizardPrompt* wizardPrompt_ = nullptr;
   std::array<PaneWidget*, kPaneCount> paneWidgets_{};
   FilePanel* filePanel_ = nullptr;
   QLabel* status_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   // The chart area's keys and the toolbar command each runs.
   std::vector<std::pair<int, std::string_view>> keyCommands_;
+  std::optional<Views> views_;
 };
 
 }  // namespace tide

@@ -1,11 +1,13 @@
 // Panel frames, placement and event forwarding.
 #include "platform/panel_support.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
@@ -24,6 +26,61 @@ void StylePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(2);
   panel.setAutoFillBackground(true);
+}
+
+namespace {
+
+// Whether the keyboard focus of widget's window lies in widget.
+bool HoldsKeyboardFocus(const QWidget& widget) {
+  const QWidget* focus = widget.window()->focusWidget();
+  return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
+}
+
+void GiveKeysToCharts(QWidget& widget, QWidget* charts) {
+  if (charts != nullptr && charts->focusPolicy() != Qt::NoFocus && charts->isVisibleTo(charts->window())) {
+    charts->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* focus = widget.window()->focusWidget()) {
+    focus->clearFocus();
+  }
+}
+
+// A panel shown takes the keys into its first list or text box, so that the
+// arrows and Return work on it at once; a list shown over a sibling that has
+// the keys takes them over.
+void TakeKeyboardFocus(QWidget& widget) {
+  const auto takesKeys = [](const QWidget& w) {
+    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.isEnabled() &&
+           (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
+  };
+  if (takesKeys(widget)) {
+    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget())) widget.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (HoldsKeyboardFocus(widget)) return;
+  // In tab order, which is the order in which the panel made its controls.
+  QWidget* first = nullptr;
+  for (QWidget* child = widget.nextInFocusChain(); child != &widget; child = child->nextInFocusChain()) {
+    if (!widget.isAncestorOf(child) || !takesKeys(*child) || !child->isVisibleTo(&widget)) continue;
+    // Of two lists in one place (the master list over the file list) the
+    // later one lies on top.
+    const bool covers = first != nullptr && child->parentWidget() == first->parentWidget() &&
+                        child->geometry() == first->geometry();
+    if (first == nullptr || covers) first = child;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void ShowOverlay(QWidget& widget, bool visible, QWidget* charts) {
+  // Asked before hiding: Qt may move the focus itself, but only while the
+  // window is the active one.
+  const bool heldFocus = !visible && HoldsKeyboardFocus(widget);
+  widget.setVisible(visible);
+  if (heldFocus) GiveKeysToCharts(widget, charts);
+  if (!visible) return;
+  widget.raise();
+  TakeKeyboardFocus(widget);
 }
 
 void OnRowChosen(QListWidget& list, std::function<void(int)> chosen) {

@@ -26,6 +26,14 @@ void Forward(AppState& app, std::function<void()> call);
 // The raised, filled look of an overlay panel over the chart panes.
 void StylePanel(QFrame& panel);
 
+// Shows or hides an overlay panel, or a list of one. The keyboard follows the
+// panels: a panel shown lies over the panes and any panel shown before it and
+// takes the keys into its first list or text box; a panel hidden while it had
+// them gives them to charts (the chart area, which passes them on to the
+// window) when that takes keys, else to no widget. So a key never acts on a
+// list the user cannot see.
+void ShowOverlay(QWidget& widget, bool visible, QWidget* charts);
+
 // A list's user actions. Chosen: a click on a row, or the user moving the
 // current row (keyboard). Opened: a double-click on a row, or Return.
 void OnRowChosen(QListWidget& list, std::function<void(int row)> chosen);

@@ -2,9 +2,11 @@
 #include "platform/price_monitor_panel.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "state/view_state.h"
+#include "platform/panel_support.h"
+#include "platform/qt_ui.h"
 
 namespace tide {
 
@@ -20,12 +22,21 @@ PriceMonitorPanel::PriceMonitorPanel(ControlRegistry& registry, QWidget* parent)
     field->setFont(QFont("Monospace"));
     field->setMinimumHeight(field->sizeHint().height());
     layout->addWidget(field);
+    fields_[static_cast<std::size_t>(k)] = field;
     registry.Register(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k), field);
   }
   layout->addStretch(1);
   setAutoFillBackground(true);
   registry.Register(Control::PriceMonitorPanel, this);
   hide();
+}
+
+void PriceMonitorPanel::Show(bool shown) { ShowOverlay(*this, shown, parentWidget()); }
+
+void PriceMonitorPanel::SetField(MonitorField field, std::string_view text) {
+  QLabel& label = *fields_[static_cast<std::size_t>(field)];
+  const QSignalBlocker blocker(label);
+  label.setText(DisplayText(text));
 }
 
 }  // namespace tide

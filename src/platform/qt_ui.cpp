@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "platform/panel_support.h"
 #include "platform/twips.h"
 #include "state/palette.h"
 
@@ -163,62 +164,12 @@ std::string QtUi::WindowTitle() const {
 void QtUi::SetVisible(Control control, bool visible) {
   QWidget* widget = registry_.Find(control);
   if (widget == nullptr) return;
-  if (widget->isWindow()) {
+  // The chart area's hint lies under every panel.
+  if (widget->isWindow() || control == Control::ChartHint) {
     widget->setVisible(visible);
     return;
   }
-  // Asked before hiding: Qt may move the focus itself, but only while the
-  // window is the active one.
-  const bool heldFocus = !visible && HoldsKeyboardFocus(*widget);
-  widget->setVisible(visible);
-  if (heldFocus) GiveKeysToCharts();
-  if (!visible) return;
-  // An overlay panel shown covers the panes and any panel shown before it;
-  // the chart area's hint lies under every panel.
-  if (control != Control::ChartHint) widget->raise();
-  TakeKeyboardFocus(*widget);
-}
-
-bool QtUi::HoldsKeyboardFocus(const QWidget& widget) const {
-  const QWidget* focus = widget.window()->focusWidget();
-  return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
-}
-
-// The chart area passes the keys it does not use on to the main window,
-// whose keys they are.
-void QtUi::GiveKeysToCharts() {
-  QWidget* charts = registry_.Find(Control::ChartArea);
-  if (charts != nullptr && charts->isVisibleTo(charts->window())) {
-    charts->setFocus(Qt::OtherFocusReason);
-  } else if (QWidget* window = MainWindow(); window != nullptr && window->focusWidget() != nullptr) {
-    window->focusWidget()->clearFocus();
-  }
-}
-
-// A panel shown takes the keys into its first list or text box, so that the
-// arrows and Return work on it at once; a list shown over a sibling that has
-// the keys takes them over.
-void QtUi::TakeKeyboardFocus(QWidget& widget) {
-  const auto takesKeys = [](const QWidget& w) {
-    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.isEnabled() &&
-           (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
-  };
-  if (takesKeys(widget)) {
-    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget())) widget.setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (HoldsKeyboardFocus(widget)) return;
-  // In tab order, which is the order in which the panel made its controls.
-  QWidget* first = nullptr;
-  for (QWidget* child = widget.nextInFocusChain(); child != &widget; child = child->nextInFocusChain()) {
-    if (!widget.isAncestorOf(child) || !takesKeys(*child) || !child->isVisibleTo(&widget)) continue;
-    // Of two lists in one place (the master list over the file list) the
-    // later one lies on top.
-    const bool covers = first != nullptr && child->parentWidget() == first->parentWidget() &&
-                        child->geometry() == first->geometry();
-    if (first == nullptr || covers) first = child;
-  }
-  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+  ShowOverlay(*widget, visible, registry_.Find(Control::ChartArea));
 }
 
 void QtUi::SetChecked(Control control, bool checked) {

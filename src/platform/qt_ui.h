@@ -73,10 +73,6 @@ class QtUi final : public Ui {
   QWidget* MainWindow() const;
   QWidget* DialogParent() const;
   QListWidget* PortfolioListWidget() const;
-  // Whether the keyboard focus of widget's window lies in widget.
-  bool HoldsKeyboardFocus(const QWidget& widget) const;
-  void GiveKeysToCharts();
-  void TakeKeyboardFocus(QWidget& widget);
   // Runs a modal dialogue with the arrow pointer, even while busy.
   int RunModal(QDialog& dialog);
 

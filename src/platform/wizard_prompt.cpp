@@ -23,4 +23,6 @@ WizardPrompt::WizardPrompt(AppState& /*app*/, Ui& /*ui*/, ControlRegistry& regis
   hide();
 }
 
+void WizardPrompt::Show(bool shown) { ShowOverlay(*this, shown, parentWidget()); }
+
 }  // namespace tide

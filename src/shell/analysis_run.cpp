@@ -126,13 +126,13 @@ void RunPortfolioEntry(AppState& app, Ui& ui) {
   app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::PortfolioEntry); });
 }
 
-void FirstFile(AppState& app, Ui& ui) {
+void FirstFile(AppState& app, Ui& ui, Views& /*views*/) {
   app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::First); });
 }
-void NextFile(AppState& app, Ui& ui) {
+void NextFile(AppState& app, Ui& ui, Views& /*views*/) {
   app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Next); });
 }
-void PreviousFile(AppState& app, Ui& ui) {
+void PreviousFile(AppState& app, Ui& ui, Views& /*views*/) {
   app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Previous); });
 }
 

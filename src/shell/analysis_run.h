@@ -3,6 +3,7 @@
 // navigation that leads to it.
 #pragma once
 
+#include "shell/views.h"
 #include "state/app_state.h"
 #include "state/window_title.h"
 
@@ -19,8 +20,8 @@ void RunPortfolioEntry(AppState& app, Ui& ui);
 
 // "First File", "Next File", "Previous File": move the navigation cursor (with
 // wrap-around) and run that entry. Nothing happens with an empty portfolio.
-void FirstFile(AppState& app, Ui& ui);
-void NextFile(AppState& app, Ui& ui);
-void PreviousFile(AppState& app, Ui& ui);
+void FirstFile(AppState& app, Ui& ui, Views& views);
+void NextFile(AppState& app, Ui& ui, Views& views);
+void PreviousFile(AppState& app, Ui& ui, Views& views);
 
 }  // namespace tide

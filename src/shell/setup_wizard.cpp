@@ -171,7 +171,7 @@ bool HasQuickPath(const AppState& app) {
   return !quickPaths.empty() && !quickPaths.front().empty();
 }
 
-void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
+void OpenSetupWizard(AppState& /*app*/, Ui& ui, Views& /*views*/) {
   ShowMiddlePanel(ui, Control::WizardStep1);
   ui.SetVisible(Control::MasterList, false);
   ui.SetVisible(Control::FileList, true);

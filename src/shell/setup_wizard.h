@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/views.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -24,7 +25,7 @@ bool HasQuickPath(const AppState& app);
 
 // "Setup Wizard": shows step 1 in place of the other panels of the middle,
 // and FileList instead of MasterList.
-void OpenSetupWizard(AppState& app, Ui& ui);
+void OpenSetupWizard(AppState& app, Ui& ui, Views& views);
 
 // "Next" on step 1, 2 or 3. Step 1 shows step 2 with the data type of the
 // files in the start folder chosen; step 2 sets DataType from the tab and,

@@ -19,18 +19,20 @@ namespace {
 
 // The panels start hidden; FileList, not MasterList, is what FilePanel shows
 // first. The trade grid is never filled, so it is never shown.
-void HideOverlays(Ui& ui) {
+void HideOverlays(Ui& ui, Views& views) {
   for (Control panel : {Control::FilePanel, Control::MasterList, Control::CustomizePanel, Control::WizardStep1,
-                        Control::WizardStep2, Control::WizardStep3, Control::WizardStep4, Control::PriceMonitorPanel,
-                        Control::WizardPrompt, Control::TradeGrid})
+                        Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
     ui.SetVisible(panel, false);
+  views.monitor.Show(false);
+  views.prompt.Show(false);
+  ui.SetVisible(Control::TradeGrid, false);
   ui.SetVisible(Control::FileList, true);
 }
 
 // Builds the main window without showing it.
-void CreateMainWindow(AppState& app, Ui& ui) {
+void CreateMainWindow(AppState& app, Ui& ui, Views& views) {
   ui.SetWindowTitle(kApplicationTitle);
-  HideOverlays(ui);
+  HideOverlays(ui, views);
   GetSetup(app, ui);
   SetControls(app, ui);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
@@ -54,9 +56,9 @@ std::string HelpFilePath(const std::string& programFolder) {
   return HomeFilePath(InstalledDataFolder(programFolder), kHelpFileName);
 }
 
-void StartUp(AppState& app, Ui& ui, MonotonicClock& clock, const std::string& programFolder) {
+void StartUp(AppState& app, Ui& ui, Views& views, MonotonicClock& clock, const std::string& programFolder) {
   app.panels.HelpFile = HelpFilePath(programFolder);
-  CreateMainWindow(app, ui);
+  CreateMainWindow(app, ui, views);
 
   ui.SetVisible(Control::SplashWindow, true);
   ui.YieldToEvents();

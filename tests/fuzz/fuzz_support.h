@@ -19,8 +19,10 @@
 
 #include "cli/console_ui.h"
 #include "engine/analysis_store.h"
+#include "advice/trade_wizard.h"
 #include "import/load_request.h"
 #include "state/app_state.h"
+#include "state/monitor_fields.h"
 
 namespace tide {
 
@@ -49,6 +51,17 @@ class SilentUi final : public ConsoleUi {
   }
   int messages = 0;
   std::string lastTitle;
+};
+
+// The Price Monitor and the Wizard's prompt of a target: nowhere to be seen.
+class HiddenMonitor final : public PriceMonitorView {
+ public:
+  void Show(bool) override {}
+  void SetField(MonitorField, std::string_view) override {}
+};
+class HiddenPrompt final : public WizardPromptView {
+ public:
+  void Show(bool) override {}
 };
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {

@@ -19,6 +19,7 @@
 #include "io/file_bytes.h"
 #include "state/window_title.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 namespace tide {
@@ -66,6 +67,7 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   const QString path = QString::fromStdString(folder.File("chart.pdf"));
   AppState app;
   RecordingUi ui;
+  RecordingPriceMonitor monitor;
   app.store.LastBar = 10;
   app.store.BarClose[10] = 100;
   app.store.BarDate[10] = 960712;
@@ -74,7 +76,7 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   window.resize(320, 200);
   QtScreenPrinter printer(&window);
   printer.PrintToPdf(path);
-  PrintChart(app, ui, printer, {2024, 12, 13});
+  PrintChart(app, ui, monitor, printer, {2024, 12, 13});
   const std::string pdf = ReadFileBytes(path.toStdString()).value_or("");
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   EXPECT_FALSE(QFile::exists(path + ".tmp"));

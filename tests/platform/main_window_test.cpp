@@ -58,7 +58,7 @@ struct DesktopFixture {
     app->shell.HomeFolder = home.Path();
     ui.SetProgramEnd([this] { ended = true; });
     InstantClock clock;
-    StartUp(*app, ui, clock, home.Path());
+    StartUp(*app, ui, window.ShellViews(), clock, home.Path());
   }
   void Press(std::string_view key) { window.ToolbarAction(key)->trigger(); }
   template <typename T = QWidget>

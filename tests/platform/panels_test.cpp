@@ -19,12 +19,14 @@ namespace tide {
 namespace {
 
 struct AllPanels : QtFixture {
+  WizardPrompt* prompt = new WizardPrompt(*app, ui, registry, &window);
   QWidget* panels[7] = {
       new FilePanel(*app, ui, registry, &window),     new CustomizePanelWidget(*app, ui, registry, &window),
       new QuickPathStep(*app, ui, registry, &window), new DataTypeStep(*app, ui, registry, &window),
       new DriveStep(*app, ui, registry, &window),     new DirectoryStep(*app, ui, registry, &window),
-      new WizardPrompt(*app, ui, registry, &window),
+      prompt,
   };
+  Views panelViews{monitor, *prompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
@@ -120,7 +122,7 @@ TEST(Panels, StartUpHidesThemAndPlacesThemInTheChartArea) {
   f.registry.Register(Control::ChartArea, chartArea);
   for (QWidget* panel : f.panels) panel->setParent(chartArea);
   InstantClock clock;
-  StartUp(*f.app, f.ui, clock, f.home.Path());
+  StartUp(*f.app, f.ui, f.panelViews, clock, f.home.Path());
 
   const ScreenResolution dpi = ResolutionOf(chartArea);
   const WindowLayout& layout = f.app->panels.layout;

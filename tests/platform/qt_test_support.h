@@ -17,12 +17,14 @@
 #include "platform/control_registry.h"
 #include "platform/qt_ui.h"
 #include "state/app_state.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 namespace tide {
 
-// The main window stands in as the panels' container.
-struct QtFixture {
+// The main window stands in as the panels' container; the views of the
+// panels a test does not make are recording ones.
+struct QtFixture : RecordingViews {
   TempFolder home;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   ControlRegistry registry;

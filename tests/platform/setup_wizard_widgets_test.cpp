@@ -53,7 +53,7 @@ void OpenFolder(WizardFixture& f, const std::filesystem::path& folder) {
 TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   WizardFixture f;
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   EXPECT_TRUE(f.step1->isVisible());
   Button(*f.step1, "Next").click();
   EXPECT_TRUE(f.step1->isHidden());
@@ -95,7 +95,7 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
   data.Write("ES.csv", "Date,Open,High,Low,Close\n");
   data.Write("GOOG.CSV", "Date,Open,High,Low,Close\n");
   data.Write("notes.txt", "");
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   Button(*f.step1, "Next").click();
   auto& tabs = f.Widget<QTabWidget>(Control::DataTypeTabs);
   ASSERT_EQ(tabs.count(), DataTypeTabCount());
@@ -118,7 +118,7 @@ TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) 
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
   AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " + samples);
   ReadQuickPaths(*f.app, f.ui);  // as at start-up: the first Quick Path in force
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   Button(*f.step1, "Next").click();
   // The folder holds .TXT files: the ASCII tab with "* . TXT".
   EXPECT_EQ(f.Widget<QTabWidget>(Control::DataTypeTabs).currentIndex(), 0);
@@ -151,7 +151,7 @@ TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
   WizardFixture f;
   AppendQuickPath(*f.app, f.ui, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
   AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   DoubleClickRow(f.Widget<QListWidget>(Control::QuickPathTypes), 1);
   EXPECT_TRUE(f.step1->isHidden());
   EXPECT_TRUE(f.files->isVisible());

@@ -153,15 +153,15 @@ TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
 TEST(SettingsControls, SpacingFromTheToolbarIsSavedOnlyBySetAndExitOrExit) {
   ShellFixture f;
   SaveSettings(*f.app, f.ui);
-  RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Increase Spacing");
   EXPECT_EQ(f.app->settings.BarSpacing, 16);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 8 ");
   ApplyCustomize(*f.app, f.ui);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
-  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
-  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
-  RunToolbarCommand(*f.app, f.ui, "Exit");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Exit");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 4 ");
   EXPECT_TRUE(f.ui.ended);
 }

@@ -32,7 +32,7 @@ TEST(WizardStep2, DataTypeFromTabAndExtension) {
 // Walks the wizard from "Setup Wizard" to step 4 with the given tab and
 // extension, the drive list holding only drive.
 void WalkToStep4(ShellFixture& f, int tab, int extension, const std::string& drive) {
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   WizardStepNext(*f.app, f.ui, 1);
   SelectDataTypeTab(*f.app, f.ui, tab);
   if (extension >= 0) SelectExtension(*f.app, f.ui, extension);
@@ -107,7 +107,7 @@ TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
 TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
   ShellFixture f;
   f.app->shell.DataType = "CSI            ";
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   WizardStepNext(*f.app, f.ui, 1);
   SelectDataTypeTab(*f.app, f.ui, 4);
   WizardStepExit(*f.app, f.ui, 2);
@@ -202,7 +202,7 @@ TEST(WizardSteps, StartOnTheQuickPathInForce) {
   data.Write("ES.csv", "Date,Open,High,Low,Close\n");
   f.app->panels.wizard.QuickPaths = {"Dated CSV          " + data.Path()};
   f.app->shell.DataPath = data.Path();
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.views);
   WizardStepNext(*f.app, f.ui, 1);
   EXPECT_EQ(f.ui.values[Control::DataTypeTabs], 8);
   EXPECT_FALSE(f.ui.checked[Control::ExtensionTxtOption]);

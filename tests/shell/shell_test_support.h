@@ -15,14 +15,15 @@
 #include "io/file_bytes.h"
 #include "support/recording_charts.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 
 namespace tide {
 
 
-// An AppState at home in a scratch folder, with recording charts.
-struct ShellFixture {
+// An AppState at home in a scratch folder, with recording charts and views.
+struct ShellFixture : RecordingViews {
   TempFolder home;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   RecordingUi ui;
@@ -32,6 +33,9 @@ struct ShellFixture {
     app->shell.HomeFolder = home.Path();
     app->charts = &charts;
   }
+
+  // Whether no panel has been shown or hidden.
+  bool PanelsUntouched() const { return ui.visible.empty() && Untouched(); }
 
   // The text of a file in the home folder; nothing when it does not exist.
   std::optional<std::string> HomeText(const std::string& name) const { return ReadFileBytes(home.File(name)); }

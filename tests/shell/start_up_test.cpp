@@ -53,7 +53,7 @@ TEST(StartUpSequence, BuildsTheWindowHiddenThenShowsItAfterTheSplash) {
   f.ui.workArea = {0, 0, 12000, 9000};
   f.ui.toolbarHeight = 500;
   FakeClock clock(f.ui);
-  StartUp(*f.app, f.ui, clock, f.home.Path());
+  StartUp(*f.app, f.ui, f.views, clock, f.home.Path());
 
   EXPECT_EQ(f.app->panels.HelpFile, f.home.File("TIDE.html"));
   EXPECT_EQ(f.ui.title, "TIDE98");
@@ -84,7 +84,7 @@ TEST(StartUpSequence, BuildsTheWindowHiddenThenShowsItAfterTheSplash) {
 TEST(StartUpSequence, FirstRunWithoutFilesStartsFromDefaults) {
   ShellFixture f;
   FakeClock clock(f.ui);
-  StartUp(*f.app, f.ui, clock, f.home.Path());
+  StartUp(*f.app, f.ui, f.views, clock, f.home.Path());
   EXPECT_EQ(f.app->settings.IndicatorPanes, 7);
   EXPECT_EQ(f.app->settings.BarSpacing, 8);
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));

@@ -34,13 +34,13 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"Previous File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 2); }},
       {"First File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
       {"Next File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
-      {"Price Monitor", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::PriceMonitorPanel]); }},
+      {"Price Monitor", [](ShellFixture& f) { EXPECT_TRUE(f.monitor.Visible()); }},
       {"Customize", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::CustomizePanel]); }},
       {"Wiper", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"}); }},
       {"Wizard",
        [](ShellFixture& f) {
          EXPECT_EQ(f.app->shell.WizardPickMode, 1);
-         EXPECT_TRUE(f.ui.visible[Control::WizardPrompt]);
+         EXPECT_TRUE(f.prompt.Visible());
        }},
   };
   for (const Case& c : cases) {
@@ -50,7 +50,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
     f.app->shell.PortfolioRecords = {"ASCII       TXT/none***a.txt", "ASCII       TXT/none***b.txt",
                                      "ASCII       TXT/none***c.txt"};
     f.app->shell.PortfolioList = {"a.txt", "b.txt", "c.txt"};
-    RunToolbarCommand(*f.app, f.ui, c.key);
+    RunToolbarCommand(*f.app, f.ui, f.views, c.key);
     c.check(f);
   }
   // Every key of the toolbar is dispatched (Help is tested below).
@@ -67,8 +67,8 @@ TEST(ToolbarCommands, UnknownKeysDoNothing) {
   for (const char* key : {"exit", "Files ", "", "Clear Charts"}) {
     SCOPED_TRACE(key);
     ShellFixture f;
-    RunToolbarCommand(*f.app, f.ui, key);
-    EXPECT_TRUE(f.ui.visible.empty());
+    RunToolbarCommand(*f.app, f.ui, f.views, key);
+    EXPECT_TRUE(f.PanelsUntouched());
     EXPECT_TRUE(f.charts.calls.empty());
     EXPECT_FALSE(f.ui.ended);
   }
@@ -78,10 +78,10 @@ TEST(ToolbarCommands, ACommandArrivingDuringAYieldRunsAfterTheRunningOne) {
   ShellFixture f;
   std::vector<std::string> order;
   f.ui.onYield = [&] {
-    RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+    RunToolbarCommand(*f.app, f.ui, f.views, "Increase Spacing");
     order.push_back(f.charts.calls.empty() ? "queued" : "nested");
   };
-  RunToolbarCommand(*f.app, f.ui, "Price Monitor");  // yields once at its end
+  RunToolbarCommand(*f.app, f.ui, f.views, "Price Monitor");  // yields once at its end
   EXPECT_EQ(order, std::vector<std::string>{"queued"});
   EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
   EXPECT_EQ(f.app->shell.PriceMonitorOn, 1);
@@ -102,7 +102,7 @@ TEST(ToolbarSpacing, HalvesToEvenAndDoublesWithinLimitsThenRedraws) {
     SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.from));
     ShellFixture f;
     f.app->settings.BarSpacing = c.from;
-    RunToolbarCommand(*f.app, f.ui, c.key);
+    RunToolbarCommand(*f.app, f.ui, f.views, c.key);
     EXPECT_EQ(f.app->settings.BarSpacing, c.to);
     EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
   }
@@ -110,13 +110,13 @@ TEST(ToolbarSpacing, HalvesToEvenAndDoublesWithinLimitsThenRedraws) {
 
 TEST(ToolbarPriceMonitor, TogglesPointerAndPanel) {
   ShellFixture f;
-  RunToolbarCommand(*f.app, f.ui, "Price Monitor");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Price Monitor");
   EXPECT_EQ(f.app->shell.PriceMonitorOn, 1);
   EXPECT_EQ(f.ui.windowCursors[Control::MainWindow], Cursor::CrossHair);
-  RunToolbarCommand(*f.app, f.ui, "Price Monitor");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Price Monitor");
   EXPECT_EQ(f.app->shell.PriceMonitorOn, 0);
   EXPECT_EQ(f.ui.windowCursors[Control::MainWindow], Cursor::Default);
-  EXPECT_FALSE(f.ui.visible[Control::PriceMonitorPanel]);
+  EXPECT_FALSE(f.monitor.Visible());
   EXPECT_EQ(f.ui.yields, 2);
 }
 
@@ -142,7 +142,7 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = c.quickPaths;
     f.ui.visible[Control::WizardStep3] = f.ui.visible[Control::TradeGrid] = true;
-    RunToolbarCommand(*f.app, f.ui, "Files");
+    RunToolbarCommand(*f.app, f.ui, f.views, "Files");
     EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
     EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
     EXPECT_FALSE(f.ui.visible[Control::TradeGrid]);
@@ -160,7 +160,7 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
 
 TEST(ToolbarFiles, WithoutAQuickPathOpensTheWizardsFirstStep) {
   ShellFixture f;
-  RunToolbarCommand(*f.app, f.ui, "Files");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Files");
   EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
   EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
@@ -178,7 +178,7 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = {"Ensign             /nowhere"};
     for (Control panel : middle) f.ui.visible[panel] = true;
-    RunToolbarCommand(*f.app, f.ui, key);
+    RunToolbarCommand(*f.app, f.ui, f.views, key);
     for (Control panel : middle) EXPECT_EQ(f.ui.visible[panel], panel == shown) << static_cast<int>(panel);
   }
 }
@@ -186,12 +186,12 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
 TEST(ToolbarHelp, ShowsTheHelpFileOrSaysItIsMissing) {
   ShellFixture f;
   f.app->panels.HelpFile = f.home.File("TIDE.html");
-  RunToolbarCommand(*f.app, f.ui, "Help");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Help");
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "The help file " + f.home.File("TIDE.html") + " was not found.");
   EXPECT_TRUE(f.ui.helpShown.empty());
   f.home.Write("TIDE.html", "<html></html>");
-  RunToolbarCommand(*f.app, f.ui, "Help");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Help");
   EXPECT_EQ(f.ui.helpShown, std::vector<std::string>{f.home.File("TIDE.html")});
 }
 
