@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "advice/print_chart.h"
@@ -138,13 +139,13 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   chartHint_->hide();
   registry.Register(Control::ChartHint, chartHint_);
   // The panels lie over the panes and the hint: made after them, they stack above them.
-  filePanel_ = new FilePanel(app_, ui_, registry, chartArea_);
+  filePanel_ = new FilePanel(app_, ui_, *this, registry, chartArea_);
   new CustomizePanelWidget(app_, ui_, registry, chartArea_);
-  new QuickPathStep(app_, ui_, registry, chartArea_);
-  new DataTypeStep(app_, ui_, registry, chartArea_);
-  new DriveStep(app_, ui_, registry, chartArea_);
-  new DirectoryStep(app_, ui_, registry, chartArea_);
-  views_.emplace(Views{*priceMonitor_, *wizardPrompt_});
+  new QuickPathStep(app_, ui_, *filePanel_, registry, chartArea_);
+  new DataTypeStep(app_, ui_, *filePanel_, registry, chartArea_);
+  new DriveStep(app_, ui_, *filePanel_, registry, chartArea_);
+  new DirectoryStep(app_, ui_, *filePanel_, registry, chartArea_);
+  views_.emplace(Views{.status = *this, .files = *filePanel_, .monitor = *priceMonitor_, .prompt = *wizardPrompt_});
 }
 
 void MainWindow::KeepCaptionsWhole() {
@@ -201,7 +202,10 @@ QAction* MainWindow::ToolbarAction(std::string_view key) const {
                                        Qt::FindDirectChildrenOnly);
 }
 
-void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
+void MainWindow::ShowStatus(std::string_view note) {
+  const QSignalBlocker blocker(status_);
+  status_->setText(DisplayText(note));
+}
 
 QString MainWindow::Status() const { return status_->text(); }
 

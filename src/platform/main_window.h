@@ -30,7 +30,7 @@ class PaneWidget;
 class PriceMonitorPanel;
 class WizardPrompt;
 
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, public StatusLineView {
  public:
   // Registers itself as Control::MainWindow, the chart area, the panes and
   // every panel; becomes the store's chart layer. Hidden until start-up shows it.
@@ -44,8 +44,8 @@ class MainWindow final : public QWidget {
   FilePanel& Files() const { return *filePanel_; }
   // The panels' views, for the shell's commands.
   Views& ShellViews() { return *views_; }
-  // A line of text under the chart area.
-  void ShowStatus(const QString& text);
+  // The line of text under the chart area.
+  void ShowStatus(std::string_view note) override;
   QString Status() const;
 
  protected:

@@ -1,7 +1,9 @@
 // Panel frames, placement and event forwarding.
 #include "platform/panel_support.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,12 +13,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
+
+#include "platform/qt_ui.h"
 
 namespace tide {
 
@@ -81,6 +86,39 @@ void ShowOverlay(QWidget& widget, bool visible, QWidget* charts) {
   if (!visible) return;
   widget.raise();
   TakeKeyboardFocus(widget);
+}
+
+void FillList(QListWidget& list, const std::vector<std::string>& items) {
+  const QSignalBlocker blocker(list);
+  list.clear();
+  for (const std::string& item : items) list.addItem(DisplayText(item));
+}
+
+void SelectRow(QListWidget& list, int row) {
+  const QSignalBlocker blocker(list);
+  if (row < 0 || row >= list.count()) {
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    return;
+  }
+  list.setCurrentRow(row);
+  list.scrollToItem(list.item(row));
+}
+
+void CheckButton(QAbstractButton& button, bool checked) {
+  const QSignalBlocker blocker(button);
+  if (checked || !button.isChecked()) {
+    button.setChecked(checked);
+    return;
+  }
+  QButtonGroup* group = button.group();
+  const bool groupExclusive = group != nullptr && group->exclusive();
+  const bool autoExclusive = button.autoExclusive();
+  if (groupExclusive) group->setExclusive(false);
+  button.setAutoExclusive(false);
+  button.setChecked(false);
+  button.setAutoExclusive(autoExclusive);
+  if (groupExclusive) group->setExclusive(true);
 }
 
 void OnRowChosen(QListWidget& list, std::function<void(int)> chosen) {

@@ -34,41 +34,6 @@ Qt::CursorShape ShapeOf(Cursor cursor) {
   }
 }
 
-void FillList(QListWidget& list, const std::vector<std::string>& items) {
-  const QSignalBlocker blocker(list);
-  list.clear();
-  for (const std::string& item : items) list.addItem(DisplayText(item));
-}
-
-void SelectRow(QListWidget& list, int index) {
-  const QSignalBlocker blocker(list);
-  if (index < 0 || index >= list.count()) {
-    list.setCurrentRow(-1);
-    list.clearSelection();
-    return;
-  }
-  list.setCurrentRow(index);
-  list.scrollToItem(list.item(index));
-}
-
-// An option button of an exclusive group refuses to be unchecked by itself;
-// the shell unchecks both buttons of a pair for a setting that selects none.
-void CheckButton(QAbstractButton& button, bool checked) {
-  const QSignalBlocker blocker(button);
-  if (checked || !button.isChecked()) {
-    button.setChecked(checked);
-    return;
-  }
-  QButtonGroup* group = button.group();
-  const bool groupExclusive = group != nullptr && group->exclusive();
-  const bool autoExclusive = button.autoExclusive();
-  if (groupExclusive) group->setExclusive(false);
-  button.setAutoExclusive(false);
-  button.setChecked(false);
-  button.setAutoExclusive(autoExclusive);
-  if (groupExclusive) group->setExclusive(true);
-}
-
 }  // namespace
 
 QString DisplayText(std::string_view text) {

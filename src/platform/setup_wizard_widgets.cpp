@@ -48,9 +48,9 @@ constexpr ExtensionRow kExtensions[] = {
 
 }  // namespace
 
-WizardStepPanel::WizardStepPanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent, int step,
-                                 const char* text, const char* nextCaption)
-    : QFrame(parent), app_(app), ui_(ui), placer_(*this, Placed::WizardStep) {
+WizardStepPanel::WizardStepPanel(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry,
+                                 QWidget* parent, int step, const char* text, const char* nextCaption)
+    : QFrame(parent), app_(app), ui_(ui), files_(files), placer_(*this, Placed::WizardStep) {
   StylePanel(*this);
   registry.Register(kStepControls[step - 1], this);
   auto* label = new QLabel(text, this);
@@ -74,8 +74,8 @@ void WizardStepPanel::resizeEvent(QResizeEvent* event) {
   placer_.PlaceAll();
 }
 
-QuickPathStep::QuickPathStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : WizardStepPanel(app, ui, registry, parent, 1, kStep1Text, "Next") {
+QuickPathStep::QuickPathStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent)
+    : WizardStepPanel(app, ui, files, registry, parent, 1, kStep1Text, "Next") {
   auto* frame = new QGroupBox("QUICK PATH", this);
   auto* types = new QListWidget(frame);
   auto* paths = new QListWidget(frame);
@@ -93,17 +93,18 @@ QuickPathStep::QuickPathStep(AppState& app, Ui& ui, ControlRegistry& registry, Q
 
   for (QListWidget* column : {types, paths}) {
     OnRowChosen(*column, [this](int row) { Forward(app_, [this, row] { ClickQuickPathRow(app_, ui_, row); }); });
-    OnRowOpened(*column, [this](int row) { Forward(app_, [this, row] { OpenQuickPathRow(app_, ui_, row); }); });
+    OnRowOpened(*column, [this](int row) { Forward(app_, [this, row] { OpenQuickPathRow(app_, ui_, files_, row); }); });
   }
   // The two columns are one table: they scroll together.
   connect(types->verticalScrollBar(), &QScrollBar::valueChanged, paths->verticalScrollBar(), &QScrollBar::setValue);
   connect(paths->verticalScrollBar(), &QScrollBar::valueChanged, types->verticalScrollBar(), &QScrollBar::setValue);
-  connect(select, &QPushButton::clicked, this, [this] { Forward(app_, [this] { SelectQuickPath(app_, ui_); }); });
+  connect(select, &QPushButton::clicked, this,
+          [this] { Forward(app_, [this] { SelectQuickPath(app_, ui_, files_); }); });
   connect(remove, &QPushButton::clicked, this, [this] { Forward(app_, [this] { DeleteQuickPath(app_, ui_); }); });
 }
 
-DataTypeStep::DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : WizardStepPanel(app, ui, registry, parent, 2, kStep2Text, "Next") {
+DataTypeStep::DataTypeStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent)
+    : WizardStepPanel(app, ui, files, registry, parent, 2, kStep2Text, "Next") {
   auto* tabs = new QTabWidget(this);
   QWidget* asciiPage = nullptr;
   for (int tab = 0; tab < DataTypeTabCount(); ++tab) {
@@ -130,8 +131,8 @@ DataTypeStep::DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWi
   }
 }
 
-DriveStep::DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : WizardStepPanel(app, ui, registry, parent, 3, kStep3Text, "Next") {
+DriveStep::DriveStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent)
+    : WizardStepPanel(app, ui, files, registry, parent, 3, kStep3Text, "Next") {
   auto* drives = new QListWidget(this);
   placer_.Add(P::DriveListBox, P::WizardStep, *drives);
   registry.Register(Control::DriveList, drives);
@@ -145,8 +146,8 @@ DriveStep::DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* 
   });
 }
 
-DirectoryStep::DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : WizardStepPanel(app, ui, registry, parent, 4, kStep4Text, "Finish") {
+DirectoryStep::DirectoryStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent)
+    : WizardStepPanel(app, ui, files, registry, parent, 4, kStep4Text, "Finish") {
   // The folder open, which the user may also type, Return opening it.
   auto* folderBox = new QLineEdit(this);
   folderBox->setToolTip("Type a folder and press Enter to open it");
@@ -164,7 +165,7 @@ DirectoryStep::DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, Q
   OnRowOpened(*directories, [this](int row) { Forward(app_, [this, row] { OpenDirectoryRow(app_, ui_, row); }); });
   connect(next_, &QPushButton::clicked, this, [this, folderBox] {
     const std::string typed = folderBox->text().toStdString();
-    Forward(app_, [this, typed] { FinishSetupWizard(app_, ui_, typed); });
+    Forward(app_, [this, typed] { FinishSetupWizard(app_, ui_, files_, typed); });
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 
+#include "import/master_list.h"
 #include "platform/control_registry.h"
 #include "platform/panel_support.h"
 #include "state/app_state.h"
@@ -16,12 +17,13 @@ namespace tide {
 // Registers the step's panel as WizardStep1..4.
 class WizardStepPanel : public QFrame {
  protected:
-  WizardStepPanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent, int step, const char* text,
-                  const char* nextCaption);
+  WizardStepPanel(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent, int step,
+                  const char* text, const char* nextCaption);
   void resizeEvent(QResizeEvent* event) override;
 
   AppState& app_;
   Ui& ui_;
+  FilePanelView& files_;  // what a Quick Path chosen or made lists
   PanelPlacer placer_;
   QPushButton* next_ = nullptr;
 };
@@ -31,21 +33,21 @@ class WizardStepPanel : public QFrame {
 // QuickPathPaths (the hidden list of whole entries needs no widget).
 class QuickPathStep final : public WizardStepPanel {
  public:
-  QuickPathStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  QuickPathStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
 // Step 2: the data-type tabs and, on the ASCII tab, the "FILE EXTENSION"
 // options. Registers DataTypeTabs and the seven Extension options.
 class DataTypeStep final : public WizardStepPanel {
  public:
-  DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  DataTypeStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
 // Step 3: the drive list, a double-click choosing a drive and going on.
 // Registers DriveList.
 class DriveStep final : public WizardStepPanel {
  public:
-  DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  DriveStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
 // Step 4: the folder box and the directory list, a double-click opening a
@@ -53,7 +55,7 @@ class DriveStep final : public WizardStepPanel {
 // DirectoryPathBox and DirectoryList.
 class DirectoryStep final : public WizardStepPanel {
  public:
-  DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  DirectoryStep(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent = nullptr);
 };
 
 }  // namespace tide

@@ -10,13 +10,13 @@
 namespace tide {
 
 // A double-click in the file list: DataType, DataPath and SecurityName are set.
-void RunFromFileList(AppState& app, Ui& ui);
+void RunFromFileList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status);
 // A double-click in the master list: the single click before it chose the entry.
-void RunFromMasterList(AppState& app, Ui& ui);
+void RunFromMasterList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status);
 // A double-click in the portfolio list: the entry selected in PortfolioList.
-void RunFromPortfolioList(AppState& app, Ui& ui);
+void RunFromPortfolioList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status);
 // The entry PortfolioIndex, for navigation: never asks for or writes an export.
-void RunPortfolioEntry(AppState& app, Ui& ui);
+void RunPortfolioEntry(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status);
 
 // "First File", "Next File", "Previous File": move the navigation cursor (with
 // wrap-around) and run that entry. Nothing happens with an empty portfolio.

@@ -70,7 +70,7 @@ std::int16_t IndicatorPanesFromBoxes(const CustomizeState& boxes) {
   return IndicatorPanesFor(boxes.SinewaveTicked, boxes.PhaseTicked, boxes.SpectrumTicked);
 }
 
-void SetControls(AppState& app, Ui& ui) {
+void SetControls(AppState& app, Ui& ui, FilePanelView& files) {
   Settings& s = app.settings;
   CustomizeState& panel = app.panels.customize;
   panel.SinewaveTicked = s.IndicatorSinewave == 1;
@@ -91,10 +91,10 @@ void SetControls(AppState& app, Ui& ui) {
   panel.Style = ChoiceFor(s.PriceStyle, 0);
   for (const PairButtons& pair : kPairs) ShowPair(ui, pair, panel.*pair.choice);
 
-  ui.SetChecked(Control::FastLoadOption, s.FastLoad == 1);
-  ui.SetChecked(Control::FullFileLoadOption, s.FastLoad != 1);
-  ui.SetChecked(Control::SaveToFileBox, false);
-  if (s.SaveToFile == 1) ui.SetChecked(Control::SaveToFileBox, true);
+  files.SetChecked(FileBox::FastLoad, s.FastLoad == 1);
+  files.SetChecked(FileBox::FullFileLoad, s.FastLoad != 1);
+  files.SetChecked(FileBox::SaveToFile, false);
+  if (s.SaveToFile == 1) files.SetChecked(FileBox::SaveToFile, true);
 
   ui.SetValue(Control::WidthBar, panel.WidthBar);
   ui.SetValue(Control::ColorBar, panel.ColorBar);
@@ -107,9 +107,12 @@ void SetCheckBox(AppState& app, Ui& /*ui*/, Control box, bool ticked) {
     case Control::SinewaveBox: panel.SinewaveTicked = ticked; break;
     case Control::PhaseBox: panel.PhaseTicked = ticked; break;
     case Control::SpectrumBox: panel.SpectrumTicked = ticked; break;
-    case Control::SaveToFileBox: app.settings.SaveToFile = ticked ? 1 : 0; break;
     default: break;
   }
+}
+
+void SetCheckBox(AppState& app, FileBox box, bool ticked) {
+  if (box == FileBox::SaveToFile) app.settings.SaveToFile = ticked ? 1 : 0;
 }
 
 void SelectOption(AppState& app, Ui& /*ui*/, Control option) {
@@ -120,8 +123,11 @@ void SelectOption(AppState& app, Ui& /*ui*/, Control option) {
   }
   for (int k = 0; k < kLineOptionCount; ++k)
     if (option == kLines[k].option) panel.SelectedLine = k;
-  if (option == Control::FullFileLoadOption) app.settings.FastLoad = 0;
-  if (option == Control::FastLoadOption) app.settings.FastLoad = 1;
+}
+
+void SelectOption(AppState& app, FileBox option) {
+  if (option == FileBox::FullFileLoad) app.settings.FastLoad = 0;
+  if (option == FileBox::FastLoad) app.settings.FastLoad = 1;
 }
 
 void MoveWidthBar(AppState& app, Ui& ui, int value) {

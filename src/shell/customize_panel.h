@@ -3,6 +3,7 @@
 // these functions change the settings and mirror the controls on the screen.
 #pragma once
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -11,16 +12,18 @@ namespace tide {
 // Indicators boxes, IndicatorPanes, the width displays and swatches, the
 // option pairs (a value other than 0 or 1 selects neither button), the load
 // option, "Save to File", the bars' positions; PortfolioIndex := -1.
-void SetControls(AppState& app, Ui& ui);
+void SetControls(AppState& app, Ui& ui, FilePanelView& files);
 
 // A check box ticked or unticked: the three Indicators boxes (their state
 // counts at "Set and Exit" and in Setup.DAT) and "Save to File" (at once).
 void SetCheckBox(AppState& app, Ui& ui, Control box, bool ticked);
+void SetCheckBox(AppState& app, FileBox box, bool ticked);
 
 // An option button chosen: the Style, Spectrum and Date Scale pairs (they
 // count at "Set and Exit"), the eight line options (they choose the line the
 // bars set, without moving the bars) and the two load options (at once).
 void SelectOption(AppState& app, Ui& ui, Control option);
+void SelectOption(AppState& app, FileBox option);
 
 // The width bar (1..10) or the colour bar (0..15) moved, also while dragged:
 // the selected line takes the bar's value at once and its width display or

@@ -82,9 +82,9 @@ void ShowQuickPathLists(const AppState& app, Ui& ui) {
     ui.SetListSelection(list, wizard.QuickPathSelected);
 }
 
-void ApplyQuickPath(AppState& app, Ui& ui, const std::string& entry) {
+void ApplyQuickPath(AppState& app, Ui& ui, FilePanelView& files, const std::string& entry) {
   MakeCurrent(app.shell, entry);
-  ShowDataFiles(app, ui);
+  ShowDataFiles(app, ui, files);
 }
 
 void ClickQuickPathRow(AppState& app, Ui& ui, int row) {
@@ -94,16 +94,18 @@ void ClickQuickPathRow(AppState& app, Ui& ui, int row) {
     ui.SetListSelection(list, wizard.QuickPathSelected);
 }
 
-void OpenQuickPathRow(AppState& app, Ui& ui, int row) {
+void OpenQuickPathRow(AppState& app, Ui& ui, FilePanelView& files, int row) {
   const WizardState& wizard = app.panels.wizard;
   if (!IsRow(wizard, row)) return;
   const std::string entry = wizard.QuickPaths[static_cast<std::size_t>(row)];
   ui.SetVisible(Control::WizardStep1, false);
-  ui.SetVisible(Control::FilePanel, true);
-  ApplyQuickPath(app, ui, entry);
+  files.Show(FilePart::Panel, true);
+  ApplyQuickPath(app, ui, files, entry);
 }
 
-void SelectQuickPath(AppState& app, Ui& ui) { OpenQuickPathRow(app, ui, app.panels.wizard.QuickPathSelected); }
+void SelectQuickPath(AppState& app, Ui& ui, FilePanelView& files) {
+  OpenQuickPathRow(app, ui, files, app.panels.wizard.QuickPathSelected);
+}
 
 void DeleteQuickPath(AppState& app, Ui& ui) {
   WizardState& wizard = app.panels.wizard;

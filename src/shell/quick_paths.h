@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -21,17 +22,17 @@ void ShowQuickPathLists(const AppState& app, Ui& ui);
 
 // ApplyQuickPath: DataType := the entry's first 15 characters, DataPath := the
 // entry without its first 19, then FileList (or MasterList) by DataType.
-void ApplyQuickPath(AppState& app, Ui& ui, const std::string& entry);
+void ApplyQuickPath(AppState& app, Ui& ui, FilePanelView& files, const std::string& entry);
 
 // A click on a row of either column (or of the hidden list): that row is
 // selected in all three. A row the list does not have clears the selection.
 void ClickQuickPathRow(AppState& app, Ui& ui, int row);
 
 // A double-click on a row: hides step 1, shows FilePanel and applies the row.
-void OpenQuickPathRow(AppState& app, Ui& ui, int row);
+void OpenQuickPathRow(AppState& app, Ui& ui, FilePanelView& files, int row);
 
 // "Select": the selected row as a double-click would; nothing without one.
-void SelectQuickPath(AppState& app, Ui& ui);
+void SelectQuickPath(AppState& app, Ui& ui, FilePanelView& files);
 
 // "Delete": removes the selected row from QwkPath.DAT (read again under its
 // lock, since another program may have changed it) and shows the lists as

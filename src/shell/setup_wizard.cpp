@@ -171,10 +171,10 @@ bool HasQuickPath(const AppState& app) {
   return !quickPaths.empty() && !quickPaths.front().empty();
 }
 
-void OpenSetupWizard(AppState& /*app*/, Ui& ui, Views& /*views*/) {
-  ShowMiddlePanel(ui, Control::WizardStep1);
-  ui.SetVisible(Control::MasterList, false);
-  ui.SetVisible(Control::FileList, true);
+void OpenSetupWizard(AppState& /*app*/, Ui& ui, Views& views) {
+  ShowMiddlePanel(ui, views, Control::WizardStep1);
+  views.files.Show(FilePart::MasterList, false);
+  views.files.Show(FilePart::FileList, true);
 }
 
 int DataTypeTabCount() { return static_cast<int>(DataFormats().size()); }
@@ -313,21 +313,21 @@ bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed) {
   return true;
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder) {
+void FinishSetupWizard(AppState& app, Ui& ui, FilePanelView& files, std::string_view typedFolder) {
   // An empty box, or the folder open, leaves the folder open.
   const bool typed = typedFolder.find_first_not_of(' ') != std::string_view::npos &&
                      NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath;
   if (typed && !OpenTypedFolder(app, ui, typedFolder)) return;
-  FinishSetupWizard(app, ui);
+  FinishSetupWizard(app, ui, files);
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui) {
+void FinishSetupWizard(AppState& app, Ui& ui, FilePanelView& files) {
   ui.SetVisible(Control::WizardStep4, false);
-  ui.SetVisible(Control::FilePanel, true);
+  files.Show(FilePart::Panel, true);
   ShellState& shell = app.shell;
   shell.DataPath = app.panels.wizard.DirectoryPath;
   AppendQuickPath(app, ui, shell.DataType + "    " + shell.DataPath);
-  ShowDataFiles(app, ui);
+  ShowDataFiles(app, ui, files);
   ShowChartHint(app, ui);
 }
 

@@ -77,10 +77,10 @@ bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed);
 
 // "Finish" on step 4: the new Quick Path from DataType and the directory
 // list's path, appended and saved, and its files listed.
-void FinishSetupWizard(AppState& app, Ui& ui);
+void FinishSetupWizard(AppState& app, Ui& ui, FilePanelView& files);
 // "Finish" with the folder box as the user left it: a folder typed there and
 // not yet opened is opened first; one that is not there stores nothing.
-void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder);
+void FinishSetupWizard(AppState& app, Ui& ui, FilePanelView& files, std::string_view typedFolder);
 
 // The drive list: the root, the user's home folder, then the mount points of
 // real devices in a /proc/mounts text (not the system's own file systems),

@@ -20,13 +20,15 @@ namespace {
 // The panels start hidden; FileList, not MasterList, is what FilePanel shows
 // first. The trade grid is never filled, so it is never shown.
 void HideOverlays(Ui& ui, Views& views) {
-  for (Control panel : {Control::FilePanel, Control::MasterList, Control::CustomizePanel, Control::WizardStep1,
-                        Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
+  views.files.Show(FilePart::Panel, false);
+  views.files.Show(FilePart::MasterList, false);
+  for (Control panel : {Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2, Control::WizardStep3,
+                        Control::WizardStep4})
     ui.SetVisible(panel, false);
   views.monitor.Show(false);
   views.prompt.Show(false);
   ui.SetVisible(Control::TradeGrid, false);
-  ui.SetVisible(Control::FileList, true);
+  views.files.Show(FilePart::FileList, true);
 }
 
 // Builds the main window without showing it.
@@ -34,12 +36,12 @@ void CreateMainWindow(AppState& app, Ui& ui, Views& views) {
   ui.SetWindowTitle(kApplicationTitle);
   HideOverlays(ui, views);
   GetSetup(app, ui);
-  SetControls(app, ui);
+  SetControls(app, ui, views.files);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);
   ReadQuickPaths(app, ui);
   ShowChartHint(app, ui);
-  LoadPortfolio(app, ui);
+  LoadPortfolio(app, ui, views.files);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "advice/trade_wizard.h"
+#include "import/master_list.h"
+#include "import/reader_dispatch.h"
 #include "state/monitor_fields.h"
 
 namespace tide {
 
 struct Views {
+  StatusLineView& status;
+  FilePanelView& files;
   PriceMonitorView& monitor;
   WizardPromptView& prompt;
 };

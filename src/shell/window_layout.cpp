@@ -227,11 +227,15 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
   ui.SetBounds(Control::WizardPrompt, layout.barPickPrompt);
 }
 
-void ShowMiddlePanel(Ui& ui, Control panel) {
-  for (Control other : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
-                        Control::WizardStep3, Control::WizardStep4, Control::TradeGrid})
+void ShowMiddlePanel(Ui& ui, Views& views, Control panel) {
+  if (panel != Control::FilePanel) views.files.Show(FilePart::Panel, false);
+  for (Control other : {Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2, Control::WizardStep3,
+                        Control::WizardStep4, Control::TradeGrid})
     if (other != panel) ui.SetVisible(other, false);
-  ui.SetVisible(panel, true);
+  if (panel == Control::FilePanel)
+    views.files.Show(FilePart::Panel, true);
+  else
+    ui.SetVisible(panel, true);
 }
 
 void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {

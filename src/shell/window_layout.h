@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/views.h"
 #include "state/app_state.h"
 #include "state/ui.h"
 #include "state/window_geometry.h"
@@ -43,7 +44,7 @@ void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height);
 // Shows one of the panels that take turns in the middle of the chart area
 // (FilePanel, CustomizePanel, the four wizard steps, the trade grid) and
 // hides the others, so that none is left open under another.
-void ShowMiddlePanel(Ui& ui, Control panel);
+void ShowMiddlePanel(Ui& ui, Views& views, Control panel);
 
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);

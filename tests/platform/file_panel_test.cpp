@@ -23,15 +23,15 @@ constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
 
 // FilePanel on screen, listing the ASCII samples.
 struct FilePanelFixture : QtFixture {
-  FilePanel* panel = new FilePanel(*app, ui, registry, &window);
+  FilePanel* panel = new FilePanel(*app, ui, status, registry, &window);
   QListWidget& files = Widget<QListWidget>(Control::FileList);
   QListWidget& portfolio = Widget<QListWidget>(Control::PortfolioList);
 
   FilePanelFixture() {
-    SetControls(*app, ui);
+    SetControls(*app, ui, *panel);
     app->shell.DataType = DataTypeField("ASCII       TXT");
     app->shell.DataPath = kAsciiSamples;
-    ShowDataFiles(*app, ui);
+    ShowDataFiles(*app, ui, *panel);
     ShowPanel(*panel, Control::FilePanel);
   }
   int File(const char* name) const { return RowOf(files, name); }
@@ -117,13 +117,13 @@ TEST(FilePanel, ExportQuestionAnsweredOrCancelledUntickingSaveToFile) {
     input.setTextValue(QString::fromStdString(exportFile));
     input.accept();
   });
-  RunFromFileList(*f.app, f.ui);
+  RunFromFileList(*f.app, f.ui, *f.panel, f.status);
   EXPECT_EQ(ReadFileBytes(exportFile).value_or("").rfind("Date,Open,High,Low,Close,", 0), 0u);
   EXPECT_TRUE(saveToFile.isChecked());
   EXPECT_EQ(f.app->settings.SaveToFile, 1);
 
   AnswerNextDialog([](QWidget& dialog) { dynamic_cast<QInputDialog&>(dialog).reject(); });
-  RunFromFileList(*f.app, f.ui);
+  RunFromFileList(*f.app, f.ui, *f.panel, f.status);
   EXPECT_FALSE(saveToFile.isChecked());
   EXPECT_EQ(f.app->settings.SaveToFile, 0);
   EXPECT_GT(f.app->store.LastBar, 0);

@@ -101,7 +101,7 @@ TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
   for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle})
     EXPECT_GT(f.window.PaneView(pane).height(), 0);
   EXPECT_TRUE(f.Widget(Control::FilePanel).isHidden());
-  f.ui.SetCaption(Control::StatusLine, "GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
+  f.window.ShowStatus("GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
   EXPECT_EQ(f.window.Status(), "GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
 }
 

@@ -19,14 +19,18 @@ namespace tide {
 namespace {
 
 struct AllPanels : QtFixture {
-  WizardPrompt* prompt = new WizardPrompt(*app, ui, registry, &window);
+  FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
   QWidget* panels[7] = {
-      new FilePanel(*app, ui, registry, &window),     new CustomizePanelWidget(*app, ui, registry, &window),
-      new QuickPathStep(*app, ui, registry, &window), new DataTypeStep(*app, ui, registry, &window),
-      new DriveStep(*app, ui, registry, &window),     new DirectoryStep(*app, ui, registry, &window),
-      prompt,
+      filePanel,
+      new CustomizePanelWidget(*app, ui, registry, &window),
+      new QuickPathStep(*app, ui, *filePanel, registry, &window),
+      new DataTypeStep(*app, ui, *filePanel, registry, &window),
+      new DriveStep(*app, ui, *filePanel, registry, &window),
+      new DirectoryStep(*app, ui, *filePanel, registry, &window),
+      new WizardPrompt(*app, ui, registry, &window),
   };
-  Views panelViews{monitor, *prompt};
+  WizardPrompt* wizardPrompt = static_cast<WizardPrompt*>(panels[6]);
+  Views panelViews{.status = status, .files = *filePanel, .monitor = monitor, .prompt = *wizardPrompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
@@ -38,25 +42,24 @@ struct AllPanels : QtFixture {
 
 TEST(Panels, WhatTheShellSetsIsNoUserAction) {
   AllPanels f;
-  SetControls(*f.app, f.ui);
+  SetControls(*f.app, f.ui, *f.filePanel);
   f.app->panels.wizard.Drives = {"/", "/home"};
   f.app->panels.fileList.Items = {"A.TXT", "B.TXT"};
 
   QtUi& ui = f.ui;
-  ui.SetChecked(Control::SaveToFileBox, true);
+  FilePanelView& files = *f.filePanel;
+  files.SetChecked(FileBox::SaveToFile, true);
   ui.SetChecked(Control::PhaseBox, false);
-  ui.SetChecked(Control::FastLoadOption, true);
+  files.SetChecked(FileBox::FastLoad, true);
   ui.SetChecked(Control::LineOnClosesOption, true);
   ui.SetChecked(Control::PhaseOption, true);
   ui.SetChecked(Control::ExtensionTxtOption, true);
   ui.SetValue(Control::WidthBar, 5);
   ui.SetValue(Control::ColorBar, 9);
   ui.SetValue(Control::DataTypeTabs, 3);
-  ui.SetListItems(Control::FileList, f.app->panels.fileList.Items);
-  ui.SetListSelection(Control::FileList, 1);
-  ui.SetMasterList({"GOLD"});
-  ui.SetListSelection(Control::MasterList, 0);
-  ui.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
+  files.SetFileList(f.app->panels.fileList.Items);
+  files.SetMasterList({"GOLD"});
+  files.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
   ui.SetListItems(Control::QuickPathTypes, {"ASCII       TXT", "CSI            "});
   ui.SetListItems(Control::QuickPathPaths, {"/a", "/b"});
   ui.SetListSelection(Control::QuickPathTypes, 1);

@@ -22,14 +22,15 @@ namespace tide {
 namespace {
 
 struct WizardFixture : QtFixture {
-  QuickPathStep* step1 = new QuickPathStep(*app, ui, registry, &window);
-  DataTypeStep* step2 = new DataTypeStep(*app, ui, registry, &window);
-  DriveStep* step3 = new DriveStep(*app, ui, registry, &window);
-  DirectoryStep* step4 = new DirectoryStep(*app, ui, registry, &window);
-  FilePanel* files = new FilePanel(*app, ui, registry, &window);
+  FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
+  QuickPathStep* step1 = new QuickPathStep(*app, ui, *filePanel, registry, &window);
+  DataTypeStep* step2 = new DataTypeStep(*app, ui, *filePanel, registry, &window);
+  DriveStep* step3 = new DriveStep(*app, ui, *filePanel, registry, &window);
+  DirectoryStep* step4 = new DirectoryStep(*app, ui, *filePanel, registry, &window);
+  Views panelViews{.status = status, .files = *filePanel, .monitor = monitor, .prompt = prompt};
 
   WizardFixture() {
-    for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, files})
+    for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, filePanel})
       panel->setGeometry(50, 50, 900, 600);
     window.show();
     ReadQuickPaths(*app, ui);
@@ -53,7 +54,7 @@ void OpenFolder(WizardFixture& f, const std::filesystem::path& folder) {
 TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   WizardFixture f;
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
-  OpenSetupWizard(*f.app, f.ui, f.views);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   EXPECT_TRUE(f.step1->isVisible());
   Button(*f.step1, "Next").click();
   EXPECT_TRUE(f.step1->isHidden());
@@ -74,7 +75,7 @@ TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   Button(*f.step4, "Finish").click();
   EXPECT_EQ(f.QuickPathFile(), "ASCII       TXT    " + samples + "\r\n");
   EXPECT_TRUE(f.step4->isHidden());
-  EXPECT_TRUE(f.files->isVisible());
+  EXPECT_TRUE(f.filePanel->isVisible());
   EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
 
   // Step 1 lists it: a click in one column selects the row in both, Delete removes it.
@@ -95,7 +96,7 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
   data.Write("ES.csv", "Date,Open,High,Low,Close\n");
   data.Write("GOOG.CSV", "Date,Open,High,Low,Close\n");
   data.Write("notes.txt", "");
-  OpenSetupWizard(*f.app, f.ui, f.views);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   Button(*f.step1, "Next").click();
   auto& tabs = f.Widget<QTabWidget>(Control::DataTypeTabs);
   ASSERT_EQ(tabs.count(), DataTypeTabCount());
@@ -118,7 +119,7 @@ TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) 
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
   AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " + samples);
   ReadQuickPaths(*f.app, f.ui);  // as at start-up: the first Quick Path in force
-  OpenSetupWizard(*f.app, f.ui, f.views);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   Button(*f.step1, "Next").click();
   // The folder holds .TXT files: the ASCII tab with "* . TXT".
   EXPECT_EQ(f.Widget<QTabWidget>(Control::DataTypeTabs).currentIndex(), 0);
@@ -151,10 +152,10 @@ TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
   WizardFixture f;
   AppendQuickPath(*f.app, f.ui, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
   AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
-  OpenSetupWizard(*f.app, f.ui, f.views);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   DoubleClickRow(f.Widget<QListWidget>(Control::QuickPathTypes), 1);
   EXPECT_TRUE(f.step1->isHidden());
-  EXPECT_TRUE(f.files->isVisible());
+  EXPECT_TRUE(f.filePanel->isVisible());
   EXPECT_EQ(f.app->shell.DataPath, TIDE_SOURCE_DIR "/data/samples/ascii");
   EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
 }

@@ -43,9 +43,9 @@ TEST_F(AnalysisRun, FileListRunTakesItsStepsInOrder) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"busy", "yield", "title", "default"}));
-  EXPECT_FALSE(ui.visible[Control::FilePanel]);
+  EXPECT_FALSE(screen.files.visible[FilePart::Panel]);
   EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
   EXPECT_EQ(app->store.LastBar, 64);
   EXPECT_EQ(app->store.CurrentBar, 65);  // the simulation ran after the engine
@@ -57,7 +57,7 @@ TEST_F(AnalysisRun, FileListPerformsOnlyTheFileTests) {
   app->shell.DataType = DataTypeField("CompuTrac");  // a master-file type: no file-list reader
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(app->store.LastBar, 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "A.TXT: no reader reads the data type \"CompuTrac      \"");
@@ -70,7 +70,7 @@ TEST_F(AnalysisRun, FailedReadLeavesTheSecurityShownBefore) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   ASSERT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
   const auto before = std::make_unique<AnalysisStore>(app->store);
   RecordingCharts charts;
@@ -81,7 +81,7 @@ TEST_F(AnalysisRun, FailedReadLeavesTheSecurityShownBefore) {
     folder.Write("EMPTY.TXT", "");
     app->shell.SecurityName = name;
     ui.messages.clear();
-    RunFromFileList(*app, ui);
+    RunFromFileList(*app, ui, screen.files, screen.status);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
     EXPECT_TRUE(charts.calls.empty());
@@ -132,7 +132,7 @@ TEST_F(AnalysisRun, DoubleClickDoesNotMoveTheNavigationCursor) {
   UsePortfolio({"A.TXT", "B.TXT", "C.TXT"});
   app->shell.PortfolioRecordsSelected = 0;
   app->shell.PortfolioListSelected = 2;
-  RunFromPortfolioList(*app, ui);
+  RunFromPortfolioList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(AnalysedName(), "C.TXT");
   NextFile(*app, ui, screen.views);
   EXPECT_EQ(AnalysedName(), "B.TXT");
@@ -149,7 +149,7 @@ TEST_F(AnalysisRun, ExportOnlyFromDoubleClicks) {
 
   ui.answers.push_back(exportFile);
   app->shell.PortfolioListSelected = 1;
-  RunFromPortfolioList(*app, ui);
+  RunFromPortfolioList(*app, ui, screen.files, screen.status);
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(exportFile).has_value());
   EXPECT_EQ(app->settings.SaveToFile, 1);
@@ -162,9 +162,9 @@ TEST_F(AnalysisRun, EmptyExportAnswerUnticksAndStillAnalyses) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "B.TXT";
-  RunFromFileList(*app, ui);  // no answer queued: Cancel
+  RunFromFileList(*app, ui, screen.files, screen.status);  // no answer queued: Cancel
   EXPECT_EQ(app->settings.SaveToFile, 0);
-  EXPECT_FALSE(ui.checked[Control::SaveToFileBox]);
+  EXPECT_FALSE(screen.files.checked[FileBox::SaveToFile]);
   EXPECT_EQ(AnalysedName(), "B.TXT");
   EXPECT_EQ(app->store.LastBar, 64);
 }

@@ -25,7 +25,7 @@ TEST(SettingsControls, SetControlsShowsTheFileInTheControls) {
                             " 1\r\n 4\r\n 1\r\n 12\r\n 1\r\n 1\r\n 1\r\n 5\r\n 7\r\n 3\r\n 1\r\n");
   f.app->shell.PortfolioIndex = 3;
   GetSetup(*f.app, f.ui);
-  SetControls(*f.app, f.ui);
+  SetControls(*f.app, f.ui, f.files);
   RecordingUi& ui = f.ui;
   EXPECT_EQ(f.app->settings.IndicatorPanes, 5);
   EXPECT_TRUE(ui.checked[Control::SinewaveBox]);
@@ -44,9 +44,9 @@ TEST(SettingsControls, SetControlsShowsTheFileInTheControls) {
   EXPECT_TRUE(ui.checked[Control::SpectrumOffOption]);
   EXPECT_TRUE(ui.checked[Control::LineOnClosesOption]);
   EXPECT_FALSE(ui.checked[Control::BarsOption]);
-  EXPECT_TRUE(ui.checked[Control::FastLoadOption]);
-  EXPECT_FALSE(ui.checked[Control::FullFileLoadOption]);
-  EXPECT_TRUE(ui.checked[Control::SaveToFileBox]);
+  EXPECT_TRUE(f.files.checked[FileBox::FastLoad]);
+  EXPECT_FALSE(f.files.checked[FileBox::FullFileLoad]);
+  EXPECT_TRUE(f.files.checked[FileBox::SaveToFile]);
   EXPECT_EQ(f.app->shell.PortfolioIndex, -1);
 }
 
@@ -105,13 +105,13 @@ TEST(SettingsControls, BarsChangeNothingWithoutALineAndLinesDoNotMoveBars) {
 
 TEST(SettingsControls, LoadOptionsAndSaveToFileTakeEffectAtOnce) {
   ShellFixture f;
-  SelectOption(*f.app, f.ui, Control::FastLoadOption);
+  SelectOption(*f.app, FileBox::FastLoad);
   EXPECT_EQ(f.app->settings.FastLoad, 1);
-  SelectOption(*f.app, f.ui, Control::FullFileLoadOption);
+  SelectOption(*f.app, FileBox::FullFileLoad);
   EXPECT_EQ(f.app->settings.FastLoad, 0);
-  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, true);
+  SetCheckBox(*f.app, FileBox::SaveToFile, true);
   EXPECT_EQ(f.app->settings.SaveToFile, 1);
-  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, false);
+  SetCheckBox(*f.app, FileBox::SaveToFile, false);
   EXPECT_EQ(f.app->settings.SaveToFile, 0);
   // The option pairs and Indicators wait for "Set and Exit".
   SelectOption(*f.app, f.ui, Control::LineOnClosesOption);

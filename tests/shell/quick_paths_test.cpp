@@ -94,26 +94,26 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   ReadQuickPaths(*f.app, f.ui);
   f.ui.visible[Control::WizardStep1] = true;
 
-  SelectQuickPath(*f.app, f.ui);  // no row selected
+  SelectQuickPath(*f.app, f.ui, f.files);  // no row selected
   EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
-  EXPECT_FALSE(f.ui.visible.count(Control::FilePanel));
+  EXPECT_FALSE(f.files.visible.count(FilePart::Panel));
 
   ClickQuickPathRow(*f.app, f.ui, 1);
-  SelectQuickPath(*f.app, f.ui);
+  SelectQuickPath(*f.app, f.ui, f.files);
   EXPECT_FALSE(f.ui.visible[Control::WizardStep1]);
-  EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
+  EXPECT_TRUE(f.files.visible[FilePart::Panel]);
   EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
   EXPECT_EQ(f.app->panels.fileList.Pattern, "*.TXT");
   // Any case of the extension, files only, sorted ignoring case.
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"IBM.TXT", "sp.txt"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"IBM.TXT", "sp.txt"}));
   ClickFileList(*f.app, f.ui, 1);
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
   ClickFileList(*f.app, f.ui, 2);  // no such row
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
 
-  OpenQuickPathRow(*f.app, f.ui, 0);
+  OpenQuickPathRow(*f.app, f.ui, f.files, 0);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.d"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.d"}));
 }
 
 // A click names a file of the list on screen with the list's own type and
@@ -121,7 +121,7 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
 TEST(QuickPathApply, AClickTakesTheTypeAndFolderOfItsList) {
   ShellFixture f;
   f.home.Write("sp.txt", "");
-  ApplyQuickPath(*f.app, f.ui, "ASCII       TXT    " + f.home.Path());
+  ApplyQuickPath(*f.app, f.ui, f.files, "ASCII       TXT    " + f.home.Path());
   f.app->shell.DataType = "Ensign         ";  // a portfolio run, say
   f.app->shell.DataPath = "/elsewhere";
   ClickFileList(*f.app, f.ui, 0);
@@ -149,12 +149,12 @@ TEST(QuickPathApply, PatternAndListByDataType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dataType);
     ShellFixture f;
-    ApplyQuickPath(*f.app, f.ui, c.dataType + "    " + f.home.Path());
+    ApplyQuickPath(*f.app, f.ui, f.files, c.dataType + "    " + f.home.Path());
     EXPECT_EQ(f.app->shell.DataPath, f.home.Path());
     EXPECT_EQ(f.app->panels.fileList.Folder, f.home.Path());
     EXPECT_EQ(f.app->panels.fileList.Pattern, c.pattern);
     // File-based types leave MasterList as it was.
-    EXPECT_EQ(f.ui.visible.count(Control::MasterList) == 1 && f.ui.visible[Control::MasterList], c.masterList);
+    EXPECT_EQ(f.files.visible.count(FilePart::MasterList) == 1 && f.files.visible[FilePart::MasterList], c.masterList);
   }
 }
 

@@ -56,17 +56,17 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
   data.Write("TT/gold.txt", "x");
   f.home.Write("QwkPath.DAT", "ASCII       TXT    /old\r\n");
   f.app->panels.wizard.QuickPaths = {"ASCII       TXT    /old"};
-  f.ui.visible[Control::MasterList] = true;
+  f.files.visible[FilePart::MasterList] = true;
 
   WalkToStep4(f, 6, -1, data.Path());
-  EXPECT_FALSE(f.ui.visible[Control::MasterList]);
+  EXPECT_FALSE(f.files.visible[FilePart::MasterList]);
   EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
   EXPECT_TRUE(f.ui.visible[Control::WizardStep4]);
   EXPECT_EQ(f.app->shell.DataType, "Technical Tools");
   const int row = RowOf(f.app->panels.wizard, data.File("TT"));
   ASSERT_GE(row, 0);
   OpenDirectoryRow(*f.app, f.ui, row);
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.files);
 
   const std::string entry = "Technical Tools    " + data.File("TT");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n");
@@ -74,12 +74,12 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
   EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/old", data.File("TT")}));
   EXPECT_EQ(f.app->shell.DataPath, data.File("TT"));
   EXPECT_FALSE(f.ui.visible[Control::WizardStep4]);
-  EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
-  EXPECT_EQ(f.ui.lists[Control::FileList], std::vector<std::string>{"gold.ttd"});
+  EXPECT_TRUE(f.files.visible[FilePart::Panel]);
+  EXPECT_EQ(f.files.fileList, std::vector<std::string>{"gold.ttd"});
 
   // The same type and directory again: a second, identical entry.
   WalkToStep4(f, 6, -1, data.File("TT"));
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.files);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n" + entry + "\r\n");
 }
 
@@ -88,9 +88,9 @@ TEST(WizardFinish, AsciiExtensionChoosesTheFilesOffered) {
   TempFolder data;
   for (const char* name : {"a.TXT", "b.csv", "c.txt"}) data.Write(name, "x");
   WalkToStep4(f, 0, 6, data.Path());
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.files);
   EXPECT_EQ(f.app->shell.DataType.substr(12), "TXT");
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.TXT", "c.txt"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.TXT", "c.txt"}));
 }
 
 TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
@@ -99,7 +99,7 @@ TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
   OpenDirectoryRow(*f.app, f.ui, 0);  // the root heads the list
   EXPECT_EQ(f.ui.lists[Control::DirectoryList].front(), "/");
   EXPECT_EQ(f.ui.listSelection[Control::DirectoryList], 0);
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.files);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             /\r\n");
   EXPECT_EQ(f.app->shell.DataPath, "/");
 }
@@ -120,7 +120,7 @@ TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
     EXPECT_FALSE(f.ui.visible[steps[step - 1]]) << step;
   }
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
+  EXPECT_FALSE(f.files.visible[FilePart::Panel]);
 }
 
 // HOME set for one test, restored after it.
@@ -249,13 +249,13 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
   ShellFixture f;
   f.app->shell.DataType = "Ensign         ";
   f.app->panels.wizard.DirectoryPath = user.Path();
-  FinishSetupWizard(*f.app, f.ui, user.File("nowhere"));
+  FinishSetupWizard(*f.app, f.ui, f.files, user.File("nowhere"));
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  FinishSetupWizard(*f.app, f.ui, user.File("data"));
+  FinishSetupWizard(*f.app, f.ui, f.files, user.File("data"));
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n");
   // An emptied box: the folder open, and no message.
   const std::size_t messages = f.ui.messages.size();
-  FinishSetupWizard(*f.app, f.ui, " ");
+  FinishSetupWizard(*f.app, f.ui, f.files, " ");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n" + "Ensign             " +
                                            user.File("data") + "\r\n");
   EXPECT_EQ(f.ui.messages.size(), messages);

@@ -76,9 +76,9 @@ TEST(StartUpSequence, BuildsTheWindowHiddenThenShowsItAfterTheSplash) {
   EXPECT_EQ(changes[changes.size() - 3], std::make_pair(Control::SplashWindow, true));
   EXPECT_EQ(changes[changes.size() - 2], std::make_pair(Control::MainWindow, true));
   EXPECT_EQ(changes[changes.size() - 1], std::make_pair(Control::SplashWindow, false));
-  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
-  EXPECT_FALSE(f.ui.visible[Control::MasterList]);
-  EXPECT_TRUE(f.ui.visible[Control::FileList]);
+  EXPECT_FALSE(f.files.visible[FilePart::Panel]);
+  EXPECT_FALSE(f.files.visible[FilePart::MasterList]);
+  EXPECT_TRUE(f.files.visible[FilePart::FileList]);
 }
 
 TEST(StartUpSequence, FirstRunWithoutFilesStartsFromDefaults) {
@@ -93,7 +93,7 @@ TEST(StartUpSequence, FirstRunWithoutFilesStartsFromDefaults) {
   EXPECT_EQ(f.HomeText("Portfolo.DAT"), "");
   EXPECT_FALSE(f.HomeText("Setup.DAT").has_value());  // created by the first save
   EXPECT_TRUE(f.ui.checked[Control::SinewaveBox]);
-  EXPECT_TRUE(f.ui.checked[Control::FullFileLoadOption]);
+  EXPECT_TRUE(f.files.checked[FileBox::FullFileLoad]);
 }
 
 TEST(StartUpDisplayChange, RefitsOnlyTheMainWindow) {

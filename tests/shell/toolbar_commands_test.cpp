@@ -22,8 +22,8 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"Setup Wizard",
        [](ShellFixture& f) {
          EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
-         EXPECT_FALSE(f.ui.visible[Control::MasterList]);
-         EXPECT_TRUE(f.ui.visible[Control::FileList]);
+         EXPECT_FALSE(f.files.visible[FilePart::MasterList]);
+         EXPECT_TRUE(f.files.visible[FilePart::FileList]);
        }},
       {"Move Bars Right", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"right"}); }},
       {"Move Bars Left", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"left"}); }},
@@ -143,11 +143,11 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     f.app->panels.wizard.QuickPaths = c.quickPaths;
     f.ui.visible[Control::WizardStep3] = f.ui.visible[Control::TradeGrid] = true;
     RunToolbarCommand(*f.app, f.ui, f.views, "Files");
-    EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
+    EXPECT_TRUE(f.files.visible[FilePart::Panel]);
     EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
     EXPECT_FALSE(f.ui.visible[Control::TradeGrid]);
     EXPECT_EQ(f.app->shell.DataType, c.dataType);
-    EXPECT_EQ(f.ui.visible.count(Control::MasterList) == 1 && f.ui.visible[Control::MasterList], c.masterList);
+    EXPECT_EQ(f.files.visible.count(FilePart::MasterList) == 1 && f.files.visible[FilePart::MasterList], c.masterList);
     EXPECT_EQ(f.app->panels.fileList.Items, c.files);
     // The master list is filled from the master file.
     EXPECT_EQ(f.app->shell.MasterListItems.size(), c.masterList ? 1u : 0u);
@@ -162,7 +162,7 @@ TEST(ToolbarFiles, WithoutAQuickPathOpensTheWizardsFirstStep) {
   ShellFixture f;
   RunToolbarCommand(*f.app, f.ui, f.views, "Files");
   EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
-  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
+  EXPECT_FALSE(f.files.visible[FilePart::Panel]);
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
 }
 
@@ -173,13 +173,17 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
                             Control::WizardStep3, Control::WizardStep4,    Control::TradeGrid};
   const std::pair<const char*, Control> cases[] = {
       {"Files", Control::FilePanel}, {"Customize", Control::CustomizePanel}, {"Setup Wizard", Control::WizardStep1}};
+  // Where the fixture records whether a panel of the middle is shown.
+  const auto visible = [](ShellFixture& f, Control panel) -> bool& {
+    return panel == Control::FilePanel ? f.files.visible[FilePart::Panel] : f.ui.visible[panel];
+  };
   for (const auto& [key, shown] : cases) {
     SCOPED_TRACE(key);
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = {"Ensign             /nowhere"};
-    for (Control panel : middle) f.ui.visible[panel] = true;
+    for (Control panel : middle) visible(f, panel) = true;
     RunToolbarCommand(*f.app, f.ui, f.views, key);
-    for (Control panel : middle) EXPECT_EQ(f.ui.visible[panel], panel == shown) << static_cast<int>(panel);
+    for (Control panel : middle) EXPECT_EQ(visible(f, panel), panel == shown) << static_cast<int>(panel);
   }
 }
 

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "advice/trade_wizard.h"
+#include "import/master_list.h"
+#include "import/reader_dispatch.h"
 #include "shell/views.h"
 #include "state/monitor_fields.h"
 
@@ -16,6 +19,32 @@ namespace tide {
 struct ShownRecord {
   std::optional<bool> shown;
   bool Visible() const { return shown.value_or(false); }
+};
+
+class RecordingStatusLine final : public StatusLineView {
+ public:
+  std::string note;
+
+  void ShowStatus(std::string_view text) override { note = std::string(text); }
+};
+
+class RecordingFilePanel final : public FilePanelView {
+ public:
+  std::map<FilePart, bool> visible;
+  std::map<FileBox, bool> checked;
+  std::vector<std::string> fileList;
+  std::vector<std::string> masterList;
+  std::vector<std::string> portfolioList;
+  int portfolioSelected = -1;
+
+  void Show(FilePart part, bool shown) override { visible[part] = shown; }
+  void SetChecked(FileBox box, bool isChecked) override { checked[box] = isChecked; }
+  void SetFileList(const std::vector<std::string>& names) override { fileList = names; }
+  void SetMasterList(const std::vector<std::string>& lines) override { masterList = lines; }
+  void SetPortfolioList(const std::vector<std::string>& names, int selected) override {
+    portfolioList = names;
+    portfolioSelected = selected;
+  }
 };
 
 class RecordingPriceMonitor final : public PriceMonitorView, public ShownRecord {
@@ -33,16 +62,18 @@ class RecordingWizardPrompt final : public WizardPromptView, public ShownRecord 
 
 // One recording view of each kind, and the shell's views over them.
 struct RecordingViews {
+  RecordingStatusLine status;
+  RecordingFilePanel files;
   RecordingPriceMonitor monitor;
   RecordingWizardPrompt prompt;
-  Views views{monitor, prompt};
+  Views views{.status = status, .files = files, .monitor = monitor, .prompt = prompt};
 
   RecordingViews() = default;
   RecordingViews(const RecordingViews&) = delete;
   RecordingViews& operator=(const RecordingViews&) = delete;
 
   // Whether no view has been shown or hidden.
-  bool Untouched() const { return !monitor.shown && !prompt.shown; }
+  bool Untouched() const { return files.visible.empty() && !monitor.shown && !prompt.shown; }
 };
 
 }  // namespace tide
