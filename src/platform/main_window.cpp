@@ -140,12 +140,16 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   registry.Register(Control::ChartHint, chartHint_);
   // The panels lie over the panes and the hint: made after them, they stack above them.
   filePanel_ = new FilePanel(app_, ui_, *this, registry, chartArea_);
-  new CustomizePanelWidget(app_, ui_, registry, chartArea_);
+  auto* customize = new CustomizePanelWidget(app_, ui_, registry, chartArea_);
   new QuickPathStep(app_, ui_, *filePanel_, registry, chartArea_);
   new DataTypeStep(app_, ui_, *filePanel_, registry, chartArea_);
   new DriveStep(app_, ui_, *filePanel_, registry, chartArea_);
   new DirectoryStep(app_, ui_, *filePanel_, registry, chartArea_);
-  views_.emplace(Views{.status = *this, .files = *filePanel_, .monitor = *priceMonitor_, .prompt = *wizardPrompt_});
+  views_.emplace(Views{.status = *this,
+                       .files = *filePanel_,
+                       .customize = *customize,
+                       .monitor = *priceMonitor_,
+                       .prompt = *wizardPrompt_});
 }
 
 void MainWindow::KeepCaptionsWhole() {

@@ -22,8 +22,8 @@ namespace {
 void HideOverlays(Ui& ui, Views& views) {
   views.files.Show(FilePart::Panel, false);
   views.files.Show(FilePart::MasterList, false);
-  for (Control panel : {Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2, Control::WizardStep3,
-                        Control::WizardStep4})
+  views.customize.Show(false);
+  for (Control panel : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
     ui.SetVisible(panel, false);
   views.monitor.Show(false);
   views.prompt.Show(false);
@@ -36,7 +36,7 @@ void CreateMainWindow(AppState& app, Ui& ui, Views& views) {
   ui.SetWindowTitle(kApplicationTitle);
   HideOverlays(ui, views);
   GetSetup(app, ui);
-  SetControls(app, ui, views.files);
+  SetControls(app, views.customize, views.files);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);
   ReadQuickPaths(app, ui);

@@ -5,6 +5,7 @@
 #include "advice/trade_wizard.h"
 #include "import/master_list.h"
 #include "import/reader_dispatch.h"
+#include "shell/customize_panel.h"
 #include "state/monitor_fields.h"
 
 namespace tide {
@@ -12,6 +13,7 @@ namespace tide {
 struct Views {
   StatusLineView& status;
   FilePanelView& files;
+  CustomizeView& customize;
   PriceMonitorView& monitor;
   WizardPromptView& prompt;
 };

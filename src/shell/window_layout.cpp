@@ -229,11 +229,14 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
 
 void ShowMiddlePanel(Ui& ui, Views& views, Control panel) {
   if (panel != Control::FilePanel) views.files.Show(FilePart::Panel, false);
-  for (Control other : {Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2, Control::WizardStep3,
-                        Control::WizardStep4, Control::TradeGrid})
+  if (panel != Control::CustomizePanel) views.customize.Show(false);
+  for (Control other : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4,
+                        Control::TradeGrid})
     if (other != panel) ui.SetVisible(other, false);
   if (panel == Control::FilePanel)
     views.files.Show(FilePart::Panel, true);
+  else if (panel == Control::CustomizePanel)
+    views.customize.Show(true);
   else
     ui.SetVisible(panel, true);
 }

@@ -21,6 +21,7 @@
 #include "engine/analysis_store.h"
 #include "advice/trade_wizard.h"
 #include "import/load_request.h"
+#include "shell/customize_panel.h"
 #include "state/app_state.h"
 #include "state/monitor_fields.h"
 
@@ -53,7 +54,17 @@ class SilentUi final : public ConsoleUi {
   std::string lastTitle;
 };
 
-// The Price Monitor and the Wizard's prompt of a target: nowhere to be seen.
+// The Customize panel, the Price Monitor and the Wizard's prompt of a target:
+// nowhere to be seen.
+class HiddenCustomize final : public CustomizeView {
+ public:
+  void Show(bool) override {}
+  void SetChecked(CustomizeBox, bool) override {}
+  void SetWidthCaption(LineOption, std::string_view) override {}
+  void SetSwatchColor(LineOption, int) override {}
+  void SetWidthBar(int) override {}
+  void SetColorBar(int) override {}
+};
 class HiddenMonitor final : public PriceMonitorView {
  public:
   void Show(bool) override {}

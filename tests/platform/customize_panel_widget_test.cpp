@@ -30,7 +30,7 @@ std::vector<int> SetupValues(const std::string& path) {
 TEST(CustomizePanel, BoxesOptionsAndBarsRecolourAndSetAndExitSaves) {
   QtFixture f;
   auto* panel = new CustomizePanelWidget(*f.app, f.ui, f.registry, &f.window);
-  SetControls(*f.app, f.ui, f.files);
+  SetControls(*f.app, *panel, f.files);
   f.ShowPanel(*panel, Control::CustomizePanel);
 
   f.Widget<QCheckBox>(Control::PhaseBox).click();

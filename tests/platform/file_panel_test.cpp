@@ -28,7 +28,7 @@ struct FilePanelFixture : QtFixture {
   QListWidget& portfolio = Widget<QListWidget>(Control::PortfolioList);
 
   FilePanelFixture() {
-    SetControls(*app, ui, *panel);
+    SetControls(*app, customize, *panel);
     app->shell.DataType = DataTypeField("ASCII       TXT");
     app->shell.DataPath = kAsciiSamples;
     ShowDataFiles(*app, ui, *panel);

@@ -20,9 +20,10 @@ namespace {
 
 struct AllPanels : QtFixture {
   FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
+  CustomizePanelWidget* customizePanel = new CustomizePanelWidget(*app, ui, registry, &window);
   QWidget* panels[7] = {
       filePanel,
-      new CustomizePanelWidget(*app, ui, registry, &window),
+      customizePanel,
       new QuickPathStep(*app, ui, *filePanel, registry, &window),
       new DataTypeStep(*app, ui, *filePanel, registry, &window),
       new DriveStep(*app, ui, *filePanel, registry, &window),
@@ -30,7 +31,8 @@ struct AllPanels : QtFixture {
       new WizardPrompt(*app, ui, registry, &window),
   };
   WizardPrompt* wizardPrompt = static_cast<WizardPrompt*>(panels[6]);
-  Views panelViews{.status = status, .files = *filePanel, .monitor = monitor, .prompt = *wizardPrompt};
+  Views panelViews{
+      .status = status, .files = *filePanel, .customize = *customizePanel, .monitor = monitor, .prompt = *wizardPrompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
@@ -42,20 +44,21 @@ struct AllPanels : QtFixture {
 
 TEST(Panels, WhatTheShellSetsIsNoUserAction) {
   AllPanels f;
-  SetControls(*f.app, f.ui, *f.filePanel);
+  SetControls(*f.app, *f.customizePanel, *f.filePanel);
   f.app->panels.wizard.Drives = {"/", "/home"};
   f.app->panels.fileList.Items = {"A.TXT", "B.TXT"};
 
   QtUi& ui = f.ui;
   FilePanelView& files = *f.filePanel;
   files.SetChecked(FileBox::SaveToFile, true);
-  ui.SetChecked(Control::PhaseBox, false);
+  CustomizeView& customizeView = *f.customizePanel;
+  customizeView.SetChecked(CustomizeBox::PhaseBox, false);
   files.SetChecked(FileBox::FastLoad, true);
-  ui.SetChecked(Control::LineOnClosesOption, true);
-  ui.SetChecked(Control::PhaseOption, true);
+  customizeView.SetChecked(CustomizeBox::LineOnClosesOption, true);
+  customizeView.SetChecked(CustomizeBox::PhaseOption, true);
   ui.SetChecked(Control::ExtensionTxtOption, true);
-  ui.SetValue(Control::WidthBar, 5);
-  ui.SetValue(Control::ColorBar, 9);
+  customizeView.SetWidthBar(5);
+  customizeView.SetColorBar(9);
   ui.SetValue(Control::DataTypeTabs, 3);
   files.SetFileList(f.app->panels.fileList.Items);
   files.SetMasterList({"GOLD"});

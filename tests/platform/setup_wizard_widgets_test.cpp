@@ -27,7 +27,8 @@ struct WizardFixture : QtFixture {
   DataTypeStep* step2 = new DataTypeStep(*app, ui, *filePanel, registry, &window);
   DriveStep* step3 = new DriveStep(*app, ui, *filePanel, registry, &window);
   DirectoryStep* step4 = new DirectoryStep(*app, ui, *filePanel, registry, &window);
-  Views panelViews{.status = status, .files = *filePanel, .monitor = monitor, .prompt = prompt};
+  Views panelViews{
+      .status = status, .files = *filePanel, .customize = customize, .monitor = monitor, .prompt = prompt};
 
   WizardFixture() {
     for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, filePanel})

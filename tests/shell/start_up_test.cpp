@@ -92,7 +92,7 @@ TEST(StartUpSequence, FirstRunWithoutFilesStartsFromDefaults) {
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "");
   EXPECT_EQ(f.HomeText("Portfolo.DAT"), "");
   EXPECT_FALSE(f.HomeText("Setup.DAT").has_value());  // created by the first save
-  EXPECT_TRUE(f.ui.checked[Control::SinewaveBox]);
+  EXPECT_TRUE(f.customize.checked[CustomizeBox::SinewaveBox]);
   EXPECT_TRUE(f.files.checked[FileBox::FullFileLoad]);
 }
 

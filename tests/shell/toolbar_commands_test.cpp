@@ -35,7 +35,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"First File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
       {"Next File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
       {"Price Monitor", [](ShellFixture& f) { EXPECT_TRUE(f.monitor.Visible()); }},
-      {"Customize", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::CustomizePanel]); }},
+      {"Customize", [](ShellFixture& f) { EXPECT_TRUE(f.customize.Visible()); }},
       {"Wiper", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"}); }},
       {"Wizard",
        [](ShellFixture& f) {
@@ -174,14 +174,18 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
   const std::pair<const char*, Control> cases[] = {
       {"Files", Control::FilePanel}, {"Customize", Control::CustomizePanel}, {"Setup Wizard", Control::WizardStep1}};
   // Where the fixture records whether a panel of the middle is shown.
-  const auto visible = [](ShellFixture& f, Control panel) -> bool& {
-    return panel == Control::FilePanel ? f.files.visible[FilePart::Panel] : f.ui.visible[panel];
+  const auto visible = [](ShellFixture& f, Control panel) -> bool {
+    if (panel == Control::FilePanel) return f.files.visible[FilePart::Panel];
+    if (panel == Control::CustomizePanel) return f.customize.Visible();
+    return f.ui.visible[panel];
   };
   for (const auto& [key, shown] : cases) {
     SCOPED_TRACE(key);
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = {"Ensign             /nowhere"};
-    for (Control panel : middle) visible(f, panel) = true;
+    f.files.visible[FilePart::Panel] = true;
+    f.customize.shown = true;
+    for (Control panel : middle) f.ui.visible[panel] = true;
     RunToolbarCommand(*f.app, f.ui, f.views, key);
     for (Control panel : middle) EXPECT_EQ(visible(f, panel), panel == shown) << static_cast<int>(panel);
   }

@@ -10,6 +10,7 @@
 #include "advice/trade_wizard.h"
 #include "import/master_list.h"
 #include "import/reader_dispatch.h"
+#include "shell/customize_panel.h"
 #include "shell/views.h"
 #include "state/monitor_fields.h"
 
@@ -47,6 +48,22 @@ class RecordingFilePanel final : public FilePanelView {
   }
 };
 
+class RecordingCustomize final : public CustomizeView, public ShownRecord {
+ public:
+  std::map<CustomizeBox, bool> checked;
+  std::map<LineOption, std::string> widthCaptions;
+  std::map<LineOption, int> swatches;
+  int widthBar = 0;
+  int colorBar = 0;
+
+  void Show(bool isShown) override { shown = isShown; }
+  void SetChecked(CustomizeBox box, bool isChecked) override { checked[box] = isChecked; }
+  void SetWidthCaption(LineOption line, std::string_view caption) override { widthCaptions[line] = std::string(caption); }
+  void SetSwatchColor(LineOption line, int paletteIndex) override { swatches[line] = paletteIndex; }
+  void SetWidthBar(int value) override { widthBar = value; }
+  void SetColorBar(int value) override { colorBar = value; }
+};
+
 class RecordingPriceMonitor final : public PriceMonitorView, public ShownRecord {
  public:
   std::map<MonitorField, std::string> fields;
@@ -64,16 +81,17 @@ class RecordingWizardPrompt final : public WizardPromptView, public ShownRecord 
 struct RecordingViews {
   RecordingStatusLine status;
   RecordingFilePanel files;
+  RecordingCustomize customize;
   RecordingPriceMonitor monitor;
   RecordingWizardPrompt prompt;
-  Views views{.status = status, .files = files, .monitor = monitor, .prompt = prompt};
+  Views views{.status = status, .files = files, .customize = customize, .monitor = monitor, .prompt = prompt};
 
   RecordingViews() = default;
   RecordingViews(const RecordingViews&) = delete;
   RecordingViews& operator=(const RecordingViews&) = delete;
 
   // Whether no view has been shown or hidden.
-  bool Untouched() const { return files.visible.empty() && !monitor.shown && !prompt.shown; }
+  bool Untouched() const { return files.visible.empty() && !customize.shown && !monitor.shown && !prompt.shown; }
 };
 
 }  // namespace tide
