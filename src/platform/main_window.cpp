@@ -141,13 +141,11 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   // The panels lie over the panes and the hint: made after them, they stack above them.
   filePanel_ = new FilePanel(app_, ui_, *this, registry, chartArea_);
   auto* customize = new CustomizePanelWidget(app_, ui_, registry, chartArea_);
-  new QuickPathStep(app_, ui_, *filePanel_, registry, chartArea_);
-  new DataTypeStep(app_, ui_, *filePanel_, registry, chartArea_);
-  new DriveStep(app_, ui_, *filePanel_, registry, chartArea_);
-  new DirectoryStep(app_, ui_, *filePanel_, registry, chartArea_);
+  wizard_ = std::make_unique<SetupWizardWidgets>(app_, ui_, *filePanel_, registry, chartArea_);
   views_.emplace(Views{.status = *this,
                        .files = *filePanel_,
                        .customize = *customize,
+                       .wizard = *wizard_,
                        .monitor = *priceMonitor_,
                        .prompt = *wizardPrompt_});
 }

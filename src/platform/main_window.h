@@ -28,6 +28,7 @@ class FilePanel;
 class HelpWindow;
 class PaneWidget;
 class PriceMonitorPanel;
+class SetupWizardWidgets;
 class WizardPrompt;
 
 class MainWindow final : public QWidget, public StatusLineView {
@@ -74,6 +75,7 @@ class MainWindow final : public QWidget, public StatusLineView {
   WizardPrompt* wizardPrompt_ = nullptr;
   std::array<PaneWidget*, kPaneCount> paneWidgets_{};
   FilePanel* filePanel_ = nullptr;
+  std::unique_ptr<SetupWizardWidgets> wizard_;
   QLabel* status_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   // The chart area's keys and the toolbar command each runs.

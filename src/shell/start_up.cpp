@@ -23,8 +23,7 @@ void HideOverlays(Ui& ui, Views& views) {
   views.files.Show(FilePart::Panel, false);
   views.files.Show(FilePart::MasterList, false);
   views.customize.Show(false);
-  for (Control panel : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
-    ui.SetVisible(panel, false);
+  for (int step = 1; step <= 4; ++step) views.wizard.ShowStep(step, false);
   views.monitor.Show(false);
   views.prompt.Show(false);
   ui.SetVisible(Control::TradeGrid, false);
@@ -39,7 +38,7 @@ void CreateMainWindow(AppState& app, Ui& ui, Views& views) {
   SetControls(app, views.customize, views.files);
   app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
   ShowWindowLayout(app.panels.layout, ui);
-  ReadQuickPaths(app, ui);
+  ReadQuickPaths(app, ui, views.wizard);
   ShowChartHint(app, ui);
   LoadPortfolio(app, ui, views.files);
 }

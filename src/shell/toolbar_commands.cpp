@@ -29,7 +29,7 @@ void MoveRight(AppState& app, Ui&, Views&) {
 void MoveLeft(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->MoveBarsLeft();
 }
-void ShowCustomize(AppState&, Ui& ui, Views& views) { ShowMiddlePanel(ui, views, Control::CustomizePanel); }
+void ShowCustomize(AppState&, Ui& ui, Views& views) { ShowMiddlePanel(ui, views, MiddlePanel::Customize); }
 void ClearCharts(AppState& app, Ui&, Views&) { Redraw(app); }
 
 constexpr ToolbarButton kButtons[] = {
@@ -99,7 +99,7 @@ void ShowFiles(AppState& app, Ui& ui, Views& views) {
     OpenSetupWizard(app, ui, views);
     return;
   }
-  ShowMiddlePanel(ui, views, Control::FilePanel);
+  ShowMiddlePanel(ui, views, MiddlePanel::Files);
   const std::string& first = app.panels.wizard.QuickPaths.front();
   ShellState& shell = app.shell;
   shell.DataType = QuickPathType(first);

@@ -6,6 +6,7 @@
 #include "import/master_list.h"
 #include "import/reader_dispatch.h"
 #include "shell/customize_panel.h"
+#include "shell/setup_wizard.h"
 #include "state/monitor_fields.h"
 
 namespace tide {
@@ -14,6 +15,7 @@ struct Views {
   StatusLineView& status;
   FilePanelView& files;
   CustomizeView& customize;
+  SetupWizardView& wizard;
   PriceMonitorView& monitor;
   WizardPromptView& prompt;
 };

@@ -227,18 +227,18 @@ void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
   ui.SetBounds(Control::WizardPrompt, layout.barPickPrompt);
 }
 
-void ShowMiddlePanel(Ui& ui, Views& views, Control panel) {
-  if (panel != Control::FilePanel) views.files.Show(FilePart::Panel, false);
-  if (panel != Control::CustomizePanel) views.customize.Show(false);
-  for (Control other : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4,
-                        Control::TradeGrid})
-    if (other != panel) ui.SetVisible(other, false);
-  if (panel == Control::FilePanel)
-    views.files.Show(FilePart::Panel, true);
-  else if (panel == Control::CustomizePanel)
-    views.customize.Show(true);
-  else
-    ui.SetVisible(panel, true);
+void ShowMiddlePanel(Ui& ui, Views& views, MiddlePanel panel) {
+  if (panel != MiddlePanel::Files) views.files.Show(FilePart::Panel, false);
+  if (panel != MiddlePanel::Customize) views.customize.Show(false);
+  for (int step = 1; step <= 4; ++step)
+    if (panel != MiddlePanel::SetupWizard || step != 1) views.wizard.ShowStep(step, false);
+  if (panel != MiddlePanel::TradeGrid) ui.SetVisible(Control::TradeGrid, false);
+  switch (panel) {
+    case MiddlePanel::Files: views.files.Show(FilePart::Panel, true); break;
+    case MiddlePanel::Customize: views.customize.Show(true); break;
+    case MiddlePanel::SetupWizard: views.wizard.ShowStep(1, true); break;
+    case MiddlePanel::TradeGrid: ui.SetVisible(Control::TradeGrid, true); break;
+  }
 }
 
 void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {

@@ -41,10 +41,12 @@ TwipsRect FitWindowIntoWorkArea(const TwipsRect& window, const TwipsRect& workAr
 // user put it.
 void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height);
 
-// Shows one of the panels that take turns in the middle of the chart area
-// (FilePanel, CustomizePanel, the four wizard steps, the trade grid) and
-// hides the others, so that none is left open under another.
-void ShowMiddlePanel(Ui& ui, Views& views, Control panel);
+// The panels that take turns in the middle of the chart area.
+enum class MiddlePanel { Files, Customize, SetupWizard, TradeGrid };
+
+// Shows one of them (the setup wizard at its first step) and hides the others
+// (every step of the wizard), so that none is left open under another.
+void ShowMiddlePanel(Ui& ui, Views& views, MiddlePanel panel);
 
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);

@@ -21,18 +21,21 @@ namespace {
 struct AllPanels : QtFixture {
   FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
   CustomizePanelWidget* customizePanel = new CustomizePanelWidget(*app, ui, registry, &window);
-  QWidget* panels[7] = {
-      filePanel,
-      customizePanel,
-      new QuickPathStep(*app, ui, *filePanel, registry, &window),
-      new DataTypeStep(*app, ui, *filePanel, registry, &window),
-      new DriveStep(*app, ui, *filePanel, registry, &window),
-      new DirectoryStep(*app, ui, *filePanel, registry, &window),
-      new WizardPrompt(*app, ui, registry, &window),
-  };
-  WizardPrompt* wizardPrompt = static_cast<WizardPrompt*>(panels[6]);
-  Views panelViews{
-      .status = status, .files = *filePanel, .customize = *customizePanel, .monitor = monitor, .prompt = *wizardPrompt};
+  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, registry, &window};
+  WizardPrompt* wizardPrompt = new WizardPrompt(*app, ui, registry, &window);
+  QWidget* panels[7] = {filePanel,
+                        customizePanel,
+                        &wizardWidgets.Step(1),
+                        &wizardWidgets.Step(2),
+                        &wizardWidgets.Step(3),
+                        &wizardWidgets.Step(4),
+                        wizardPrompt};
+  Views panelViews{.status = status,
+                   .files = *filePanel,
+                   .customize = *customizePanel,
+                   .wizard = wizardWidgets,
+                   .monitor = monitor,
+                   .prompt = *wizardPrompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
@@ -48,7 +51,6 @@ TEST(Panels, WhatTheShellSetsIsNoUserAction) {
   f.app->panels.wizard.Drives = {"/", "/home"};
   f.app->panels.fileList.Items = {"A.TXT", "B.TXT"};
 
-  QtUi& ui = f.ui;
   FilePanelView& files = *f.filePanel;
   files.SetChecked(FileBox::SaveToFile, true);
   CustomizeView& customizeView = *f.customizePanel;
@@ -56,20 +58,21 @@ TEST(Panels, WhatTheShellSetsIsNoUserAction) {
   files.SetChecked(FileBox::FastLoad, true);
   customizeView.SetChecked(CustomizeBox::LineOnClosesOption, true);
   customizeView.SetChecked(CustomizeBox::PhaseOption, true);
-  ui.SetChecked(Control::ExtensionTxtOption, true);
+  SetupWizardView& wizardView = f.wizardWidgets;
+  wizardView.SetExtensionChecked(6, true);
   customizeView.SetWidthBar(5);
   customizeView.SetColorBar(9);
-  ui.SetValue(Control::DataTypeTabs, 3);
+  wizardView.SetDataTypeTab(3);
   files.SetFileList(f.app->panels.fileList.Items);
   files.SetMasterList({"GOLD"});
   files.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
-  ui.SetListItems(Control::QuickPathTypes, {"ASCII       TXT", "CSI            "});
-  ui.SetListItems(Control::QuickPathPaths, {"/a", "/b"});
-  ui.SetListSelection(Control::QuickPathTypes, 1);
-  ui.SetListItems(Control::DriveList, f.app->panels.wizard.Drives);
-  ui.SetListSelection(Control::DriveList, 1);
-  ui.SetListItems(Control::DirectoryList, {"/", "  home"});
-  ui.SetListSelection(Control::DirectoryList, 1);
+  wizardView.SetListItems(WizardList::QuickPathTypes, {"ASCII       TXT", "CSI            "});
+  wizardView.SetListItems(WizardList::QuickPathPaths, {"/a", "/b"});
+  wizardView.SetListSelection(WizardList::QuickPathTypes, 1);
+  wizardView.SetListItems(WizardList::DriveList, f.app->panels.wizard.Drives);
+  wizardView.SetListSelection(WizardList::DriveList, 1);
+  wizardView.SetListItems(WizardList::DirectoryList, {"/", "  home"});
+  wizardView.SetListSelection(WizardList::DirectoryList, 1);
   QCoreApplication::processEvents();
 
   const ShellState& shell = f.app->shell;

@@ -23,18 +23,23 @@ namespace {
 
 struct WizardFixture : QtFixture {
   FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
-  QuickPathStep* step1 = new QuickPathStep(*app, ui, *filePanel, registry, &window);
-  DataTypeStep* step2 = new DataTypeStep(*app, ui, *filePanel, registry, &window);
-  DriveStep* step3 = new DriveStep(*app, ui, *filePanel, registry, &window);
-  DirectoryStep* step4 = new DirectoryStep(*app, ui, *filePanel, registry, &window);
-  Views panelViews{
-      .status = status, .files = *filePanel, .customize = customize, .monitor = monitor, .prompt = prompt};
+  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, registry, &window};
+  WizardStepPanel* step1 = &wizardWidgets.Step(1);
+  WizardStepPanel* step2 = &wizardWidgets.Step(2);
+  WizardStepPanel* step3 = &wizardWidgets.Step(3);
+  WizardStepPanel* step4 = &wizardWidgets.Step(4);
+  Views panelViews{.status = status,
+                   .files = *filePanel,
+                   .customize = customize,
+                   .wizard = wizardWidgets,
+                   .monitor = monitor,
+                   .prompt = prompt};
 
   WizardFixture() {
     for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, filePanel})
       panel->setGeometry(50, 50, 900, 600);
     window.show();
-    ReadQuickPaths(*app, ui);
+    ReadQuickPaths(*app, ui, wizardWidgets);
   }
   std::string QuickPathFile() const { return ReadFileBytes(home.File("QwkPath.DAT")).value_or("missing"); }
 };
@@ -118,8 +123,8 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
 TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) {
   WizardFixture f;
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
-  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " + samples);
-  ReadQuickPaths(*f.app, f.ui);  // as at start-up: the first Quick Path in force
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "ASCII       TXT    " + samples);
+  ReadQuickPaths(*f.app, f.ui, f.wizardWidgets);  // as at start-up: the first Quick Path in force
   OpenSetupWizard(*f.app, f.ui, f.panelViews);
   Button(*f.step1, "Next").click();
   // The folder holds .TXT files: the ASCII tab with "* . TXT".
@@ -151,8 +156,8 @@ TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) 
 
 TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
   WizardFixture f;
-  AppendQuickPath(*f.app, f.ui, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
-  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
   OpenSetupWizard(*f.app, f.ui, f.panelViews);
   DoubleClickRow(f.Widget<QListWidget>(Control::QuickPathTypes), 1);
   EXPECT_TRUE(f.step1->isHidden());

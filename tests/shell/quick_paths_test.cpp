@@ -41,7 +41,7 @@ TEST(QuickPathFile, EntriesSurviveAnyLineEndsAndDamage) {
 
 TEST(QuickPathStartUp, MissingFileIsCreatedEmptyAndNoDefaultApplied) {
   ShellFixture f;
-  ReadQuickPaths(*f.app, f.ui);
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "");
   EXPECT_TRUE(f.app->panels.wizard.QuickPaths.empty());
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
@@ -51,37 +51,38 @@ TEST(QuickPathStartUp, MissingFileIsCreatedEmptyAndNoDefaultApplied) {
 TEST(QuickPathStartUp, FirstEntryBecomesCurrentAndListsStayInStep) {
   ShellFixture f;
   f.home.Write("QwkPath.DAT", "short\r\n" + kEnsign + "/data/ensign\r\n" + kAscii + "/data/text\r\n");
-  ReadQuickPaths(*f.app, f.ui);
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
   EXPECT_EQ(f.app->shell.DataPath, "/data/ensign");
-  EXPECT_EQ(f.ui.lists[Control::QuickPathEntries], (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
-  EXPECT_EQ(f.ui.lists[Control::QuickPathTypes], (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
-  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/data/ensign", "/data/text"}));
+  EXPECT_EQ(f.app->panels.wizard.QuickPaths, (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes], (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/data/ensign", "/data/text"}));
   // The start-up leaves the file as it was, short line and all.
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "short\r\n" + kEnsign + "/data/ensign\r\n" + kAscii + "/data/text\r\n");
 
-  ClickQuickPathRow(*f.app, f.ui, 1);
-  for (Control list : {Control::QuickPathEntries, Control::QuickPathTypes, Control::QuickPathPaths})
-    EXPECT_EQ(f.ui.listSelection[list], 1);
-  ClickQuickPathRow(*f.app, f.ui, 7);
-  EXPECT_EQ(f.ui.listSelection[Control::QuickPathTypes], -1);
+  ClickQuickPathRow(*f.app, f.wizard, 1);
+  EXPECT_EQ(f.app->panels.wizard.QuickPathSelected, 1);
+  for (WizardList list : {WizardList::QuickPathTypes, WizardList::QuickPathPaths})
+    EXPECT_EQ(f.wizard.listSelection[list], 1);
+  ClickQuickPathRow(*f.app, f.wizard, 7);
+  EXPECT_EQ(f.wizard.listSelection[WizardList::QuickPathTypes], -1);
 }
 
 TEST(QuickPathStep1, DeleteRewritesTheFileAndTheNextRowBecomesTheDefault) {
   ShellFixture f;
   f.home.Write("QwkPath.DAT", kEnsign + "/one\r\n" + kAscii + "/two\r\n" + kEnsign + "/three");
-  ReadQuickPaths(*f.app, f.ui);
-  DeleteQuickPath(*f.app, f.ui);  // nothing selected: nothing happens
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
+  DeleteQuickPath(*f.app, f.ui, f.wizard);  // nothing selected: nothing happens
   EXPECT_EQ(f.app->panels.wizard.QuickPaths.size(), 3u);
-  ClickQuickPathRow(*f.app, f.ui, 0);
-  DeleteQuickPath(*f.app, f.ui);
+  ClickQuickPathRow(*f.app, f.wizard, 0);
+  DeleteQuickPath(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), kAscii + "/two\r\n" + kEnsign + "/three\r\n");
-  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/two", "/three"}));
-  EXPECT_EQ(f.ui.listSelection[Control::QuickPathEntries], -1);
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/two", "/three"}));
+  EXPECT_EQ(f.app->panels.wizard.QuickPathSelected, -1);
 
   ShellFixture next;
   next.home.Write("QwkPath.DAT", *f.HomeText("QwkPath.DAT"));
-  ReadQuickPaths(*next.app, next.ui);
+  ReadQuickPaths(*next.app, next.ui, next.wizard);
   EXPECT_EQ(next.app->shell.DataPath, "/two");
 }
 
@@ -91,16 +92,16 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   for (const char* name : {"sp.txt", "IBM.TXT", "notes.csv", "a.d"}) data.Write(name, "x");
   std::filesystem::create_directory(data.File("sub.txt"));
   f.home.Write("QwkPath.DAT", kEnsign + data.Path() + "\r\n" + kAscii + data.Path() + "\r\n");
-  ReadQuickPaths(*f.app, f.ui);
-  f.ui.visible[Control::WizardStep1] = true;
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
+  f.wizard.steps[1] = true;
 
-  SelectQuickPath(*f.app, f.ui, f.files);  // no row selected
-  EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
+  SelectQuickPath(*f.app, f.ui, f.wizard, f.files);  // no row selected
+  EXPECT_TRUE(f.wizard.steps[1]);
   EXPECT_FALSE(f.files.visible.count(FilePart::Panel));
 
-  ClickQuickPathRow(*f.app, f.ui, 1);
-  SelectQuickPath(*f.app, f.ui, f.files);
-  EXPECT_FALSE(f.ui.visible[Control::WizardStep1]);
+  ClickQuickPathRow(*f.app, f.wizard, 1);
+  SelectQuickPath(*f.app, f.ui, f.wizard, f.files);
+  EXPECT_FALSE(f.wizard.steps[1]);
   EXPECT_TRUE(f.files.visible[FilePart::Panel]);
   EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
   EXPECT_EQ(f.app->panels.fileList.Pattern, "*.TXT");
@@ -111,7 +112,7 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   ClickFileList(*f.app, f.ui, 2);  // no such row
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
 
-  OpenQuickPathRow(*f.app, f.ui, f.files, 0);
+  OpenQuickPathRow(*f.app, f.ui, f.wizard, f.files, 0);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
   EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.d"}));
 }

@@ -21,7 +21,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"Print", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"print"}); }},
       {"Setup Wizard",
        [](ShellFixture& f) {
-         EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
+         EXPECT_TRUE(f.wizard.steps[1]);
          EXPECT_FALSE(f.files.visible[FilePart::MasterList]);
          EXPECT_TRUE(f.files.visible[FilePart::FileList]);
        }},
@@ -30,7 +30,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
       {"Decrease Spacing", [](ShellFixture& f) { EXPECT_EQ(f.app->settings.BarSpacing, 4); }},
       {"Increase Spacing", [](ShellFixture& f) { EXPECT_EQ(f.app->settings.BarSpacing, 16); }},
       // No Quick Path yet: the wizard makes one.
-      {"Files", [](ShellFixture& f) { EXPECT_TRUE(f.ui.visible[Control::WizardStep1]); }},
+      {"Files", [](ShellFixture& f) { EXPECT_TRUE(f.wizard.steps[1]); }},
       {"Previous File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 2); }},
       {"First File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
       {"Next File", [](ShellFixture& f) { EXPECT_EQ(f.app->shell.PortfolioRecordsSelected, 0); }},
@@ -141,10 +141,10 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = c.quickPaths;
-    f.ui.visible[Control::WizardStep3] = f.ui.visible[Control::TradeGrid] = true;
+    f.wizard.steps[3] = f.ui.visible[Control::TradeGrid] = true;
     RunToolbarCommand(*f.app, f.ui, f.views, "Files");
     EXPECT_TRUE(f.files.visible[FilePart::Panel]);
-    EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
+    EXPECT_FALSE(f.wizard.steps[3]);
     EXPECT_FALSE(f.ui.visible[Control::TradeGrid]);
     EXPECT_EQ(f.app->shell.DataType, c.dataType);
     EXPECT_EQ(f.files.visible.count(FilePart::MasterList) == 1 && f.files.visible[FilePart::MasterList], c.masterList);
@@ -161,7 +161,7 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
 TEST(ToolbarFiles, WithoutAQuickPathOpensTheWizardsFirstStep) {
   ShellFixture f;
   RunToolbarCommand(*f.app, f.ui, f.views, "Files");
-  EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
+  EXPECT_TRUE(f.wizard.steps[1]);
   EXPECT_FALSE(f.files.visible[FilePart::Panel]);
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
 }
@@ -169,15 +169,17 @@ TEST(ToolbarFiles, WithoutAQuickPathOpensTheWizardsFirstStep) {
 // Files, Customize and the wizard share the middle of the chart area: the
 // one a button shows is never left lying over another.
 TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
-  const Control middle[] = {Control::FilePanel,   Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
-                            Control::WizardStep3, Control::WizardStep4,    Control::TradeGrid};
-  const std::pair<const char*, Control> cases[] = {
-      {"Files", Control::FilePanel}, {"Customize", Control::CustomizePanel}, {"Setup Wizard", Control::WizardStep1}};
-  // Where the fixture records whether a panel of the middle is shown.
-  const auto visible = [](ShellFixture& f, Control panel) -> bool {
-    if (panel == Control::FilePanel) return f.files.visible[FilePart::Panel];
-    if (panel == Control::CustomizePanel) return f.customize.Visible();
-    return f.ui.visible[panel];
+  // Whether each panel of the middle is shown: the file panel, Customize, the
+  // wizard's four steps and the trade grid.
+  const auto middle = [](ShellFixture& f) {
+    return std::vector<bool>{f.files.visible[FilePart::Panel], f.customize.Visible(), f.wizard.steps[1],
+                             f.wizard.steps[2], f.wizard.steps[3], f.wizard.steps[4],
+                             f.ui.visible[Control::TradeGrid]};
+  };
+  const std::pair<const char*, std::vector<bool>> cases[] = {
+      {"Files", {true, false, false, false, false, false, false}},
+      {"Customize", {false, true, false, false, false, false, false}},
+      {"Setup Wizard", {false, false, true, false, false, false, false}},
   };
   for (const auto& [key, shown] : cases) {
     SCOPED_TRACE(key);
@@ -185,9 +187,10 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
     f.app->panels.wizard.QuickPaths = {"Ensign             /nowhere"};
     f.files.visible[FilePart::Panel] = true;
     f.customize.shown = true;
-    for (Control panel : middle) f.ui.visible[panel] = true;
+    for (int step = 1; step <= 4; ++step) f.wizard.steps[step] = true;
+    f.ui.visible[Control::TradeGrid] = true;
     RunToolbarCommand(*f.app, f.ui, f.views, key);
-    for (Control panel : middle) EXPECT_EQ(visible(f, panel), panel == shown) << static_cast<int>(panel);
+    EXPECT_EQ(middle(f), shown);
   }
 }
 

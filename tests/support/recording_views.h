@@ -11,6 +11,7 @@
 #include "import/master_list.h"
 #include "import/reader_dispatch.h"
 #include "shell/customize_panel.h"
+#include "shell/setup_wizard.h"
 #include "shell/views.h"
 #include "state/monitor_fields.h"
 
@@ -58,10 +59,29 @@ class RecordingCustomize final : public CustomizeView, public ShownRecord {
 
   void Show(bool isShown) override { shown = isShown; }
   void SetChecked(CustomizeBox box, bool isChecked) override { checked[box] = isChecked; }
-  void SetWidthCaption(LineOption line, std::string_view caption) override { widthCaptions[line] = std::string(caption); }
+  void SetWidthCaption(LineOption line, std::string_view caption) override {
+    widthCaptions[line] = std::string(caption);
+  }
   void SetSwatchColor(LineOption line, int paletteIndex) override { swatches[line] = paletteIndex; }
   void SetWidthBar(int value) override { widthBar = value; }
   void SetColorBar(int value) override { colorBar = value; }
+};
+
+class RecordingSetupWizard final : public SetupWizardView {
+ public:
+  std::map<int, bool> steps;  // by step, 1 to 4
+  std::map<WizardList, std::vector<std::string>> lists;
+  std::map<WizardList, int> listSelection;
+  int dataTypeTab = 0;
+  std::map<int, bool> extensions;
+  std::string folder;
+
+  void ShowStep(int step, bool shown) override { steps[step] = shown; }
+  void SetListItems(WizardList list, const std::vector<std::string>& items) override { lists[list] = items; }
+  void SetListSelection(WizardList list, int row) override { listSelection[list] = row; }
+  void SetDataTypeTab(int tab) override { dataTypeTab = tab; }
+  void SetExtensionChecked(int extension, bool isChecked) override { extensions[extension] = isChecked; }
+  void SetFolderText(std::string_view text) override { folder = std::string(text); }
 };
 
 class RecordingPriceMonitor final : public PriceMonitorView, public ShownRecord {
@@ -82,16 +102,24 @@ struct RecordingViews {
   RecordingStatusLine status;
   RecordingFilePanel files;
   RecordingCustomize customize;
+  RecordingSetupWizard wizard;
   RecordingPriceMonitor monitor;
   RecordingWizardPrompt prompt;
-  Views views{.status = status, .files = files, .customize = customize, .monitor = monitor, .prompt = prompt};
+  Views views{.status = status,
+              .files = files,
+              .customize = customize,
+              .wizard = wizard,
+              .monitor = monitor,
+              .prompt = prompt};
 
   RecordingViews() = default;
   RecordingViews(const RecordingViews&) = delete;
   RecordingViews& operator=(const RecordingViews&) = delete;
 
   // Whether no view has been shown or hidden.
-  bool Untouched() const { return files.visible.empty() && !customize.shown && !monitor.shown && !prompt.shown; }
+  bool Untouched() const {
+    return files.visible.empty() && !customize.shown && wizard.steps.empty() && !monitor.shown && !prompt.shown;
+  }
 };
 
 }  // namespace tide
