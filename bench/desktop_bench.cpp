@@ -36,14 +36,13 @@ std::string BenchHome() {
 
 struct Desktop {
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
-  ControlRegistry registry;
-  QtUi ui{registry};
-  SplashWindow splash{registry};
-  MainWindow window{*app, ui, registry};
+  QtUi ui;
+  SplashWindow splash;
+  MainWindow window{*app, ui, splash};
 
   explicit Desktop(const std::string& home) {
     app->shell.HomeFolder = home;
-    ui.SetProgramEnd([] {});
+    window.SetProgramEnd([] {});
     InstantClock clock;
     StartUp(*app, ui, window.ShellViews(), clock, home);
   }

@@ -19,14 +19,12 @@ class ConsoleUi : public Ui {
   explicit ConsoleUi(std::ostream& errors) : errors_(errors) {}
 
   void ShowMessage(std::string_view text, std::string_view title) override;
+  void Beep() override {}
   std::string AskText(std::string_view, std::string_view, std::string_view) override { return ""; }
   void SetCursor(Cursor) override {}
   void YieldToEvents() override {}
   void SetWindowTitle(std::string_view) override {}
-  void SetVisible(Control, bool) override {}
-  void SetChecked(Control, bool) override {}
-  void SetMasterList(const std::vector<std::string>&) override {}
-  void Beep() override {}
+  std::string WindowTitle() const override { return ""; }
 
   // True once any message has been shown: the command then exits with 1.
   bool Failed() const { return failed_; }

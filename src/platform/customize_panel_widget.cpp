@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <iterator>
+
 #include "platform/qt_ui.h"
 #include "state/palette.h"
 
@@ -19,52 +21,57 @@ using P = Placed;
 
 using B = CustomizeBox;
 
+// Each control is named after what it stands for.
 struct BoxRow {
   CustomizeBox box;
-  Control control;
+  const char* name;
   const char* caption;
   Placed place;
 };
 constexpr BoxRow kIndicatorBoxes[] = {
-    {B::SinewaveBox, Control::SinewaveBox, "Sinewave", P::SinewaveBox},
-    {B::PhaseBox, Control::PhaseBox, "Phase", P::PhaseBox},
-    {B::SpectrumBox, Control::SpectrumBox, "Spectrum", P::SpectrumBox},
+    {B::SinewaveBox, "SinewaveBox", "Sinewave", P::SinewaveBox},
+    {B::PhaseBox, "PhaseBox", "Phase", P::PhaseBox},
+    {B::SpectrumBox, "SpectrumBox", "Spectrum", P::SpectrumBox},
 };
 
 struct PairFrame {
   const char* caption;
   Placed frame;
   CustomizeBox first, second;
-  Control firstControl, secondControl;
+  const char* firstName;
+  const char* secondName;
   const char* firstCaption;
   const char* secondCaption;
 };
 constexpr PairFrame kPairs[] = {
-    {"Style", P::StyleFrame, B::BarsOption, B::LineOnClosesOption, Control::BarsOption, Control::LineOnClosesOption,
-     "Bars", "Line on Closes"},
-    {"Spectrum", P::SpectrumFrame, B::SpectrumOnOption, B::SpectrumOffOption, Control::SpectrumOnOption,
-     Control::SpectrumOffOption, "On", "Off"},
-    {"Date Scale", P::DateScaleFrame, B::DateScaleOnOption, B::DateScaleOffOption, Control::DateScaleOnOption,
-     Control::DateScaleOffOption, "On", "Off"},
+    {"Style", P::StyleFrame, B::BarsOption, B::LineOnClosesOption, "BarsOption", "LineOnClosesOption", "Bars",
+     "Line on Closes"},
+    {"Spectrum", P::SpectrumFrame, B::SpectrumOnOption, B::SpectrumOffOption, "SpectrumOnOption", "SpectrumOffOption",
+     "On", "Off"},
+    {"Date Scale", P::DateScaleFrame, B::DateScaleOnOption, B::DateScaleOffOption, "DateScaleOnOption",
+     "DateScaleOffOption", "On", "Off"},
 };
 
-// In LineOption order.
+// In LineOption order: its option, width display and swatch are the name
+// followed by "Option", "Width" and "Swatch".
 struct LineRow {
   const char* caption;
-  Control option, width, swatch;
+  const char* name;
 };
 constexpr LineRow kLines[kLineOptionCount] = {
-    {"Cycle Mode", Control::CycleModeOption, Control::CycleModeWidth, Control::CycleModeSwatch},
-    {"Trend Mode", Control::TrendModeOption, Control::TrendModeWidth, Control::TrendModeSwatch},
-    {"Fast Moving Average", Control::FastMovingAverageOption, Control::FastMovingAverageWidth,
-     Control::FastMovingAverageSwatch},
-    {"Slow Moving Average", Control::SlowMovingAverageOption, Control::SlowMovingAverageWidth,
-     Control::SlowMovingAverageSwatch},
-    {"Lead Sinewave", Control::LeadSinewaveOption, Control::LeadSinewaveWidth, Control::LeadSinewaveSwatch},
-    {"Sinewave", Control::SinewaveOption, Control::SinewaveWidth, Control::SinewaveSwatch},
-    {"Phase", Control::PhaseOption, Control::PhaseWidth, Control::PhaseSwatch},
-    {"Prediction", Control::PredictionOption, Control::PredictionWidth, Control::PredictionSwatch},
+    {"Cycle Mode", "CycleMode"},
+    {"Trend Mode", "TrendMode"},
+    {"Fast Moving Average", "FastMovingAverage"},
+    {"Slow Moving Average", "SlowMovingAverage"},
+    {"Lead Sinewave", "LeadSinewave"},
+    {"Sinewave", "Sinewave"},
+    {"Phase", "Phase"},
+    {"Prediction", "Prediction"},
 };
+
+// Every box and option of the panel has its row: a CustomizeBox without a
+// widget does not build.
+static_assert(std::size(kIndicatorBoxes) + 2 * std::size(kPairs) + std::size(kLines) == kCustomizeBoxCount);
 
 QScrollBar* Bar(int low, int high, QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
@@ -76,10 +83,10 @@ QScrollBar* Bar(int low, int high, QWidget* parent) {
 
 }  // namespace
 
-CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : QFrame(parent), app_(app), ui_(ui), placer_(*this, Placed::CustomizePanel) {
+CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, MainWindowView& window, QWidget* parent)
+    : QFrame(parent), app_(app), ui_(ui), window_(window), placer_(*this, Placed::CustomizePanel) {
   StylePanel(*this);
-  registry.Register(Control::CustomizePanel, this);
+  setObjectName("CustomizePanel");
   auto* settings = new QGroupBox(this);
   placer_.Add(P::SettingsFrame, P::CustomizePanel, *settings);
 
@@ -88,7 +95,7 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
   for (const BoxRow& row : kIndicatorBoxes) {
     auto* box = new QCheckBox(row.caption, indicators);
     placer_.Add(row.place, P::IndicatorsFrame, *box);
-    registry.Register(row.control, box);
+    box->setObjectName(row.name);
     const CustomizeBox id = row.box;
     boxes_[static_cast<std::size_t>(id)] = box;
     connect(box, &QCheckBox::clicked, this,
@@ -107,8 +114,8 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
     auto* second = new QRadioButton(pair.secondCaption, frame);
     placer_.Add(P::FirstOption, pair.frame, *first);
     placer_.Add(P::SecondOption, pair.frame, *second);
-    registry.Register(pair.firstControl, first);
-    registry.Register(pair.secondControl, second);
+    first->setObjectName(pair.firstName);
+    second->setObjectName(pair.secondName);
     addOption(first, pair.first);
     addOption(second, pair.second);
   }
@@ -133,9 +140,9 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
     placer_.Add(NthPlaced(P::LineOption1, k), P::LineFrame, *option);
     placer_.Add(NthPlaced(P::WidthDisplay1, k), P::LineFrame, *width);
     placer_.Add(NthPlaced(P::Swatch1, k), P::LineFrame, *swatch);
-    registry.Register(row.option, option);
-    registry.Register(row.width, width);
-    registry.Register(row.swatch, swatch);
+    option->setObjectName(QString(row.name) + "Option");
+    width->setObjectName(QString(row.name) + "Width");
+    swatch->setObjectName(QString(row.name) + "Swatch");
     addOption(option, LineOptionBox(static_cast<LineOption>(k)));
     widths_[static_cast<std::size_t>(k)] = width;
     swatches_[static_cast<std::size_t>(k)] = swatch;
@@ -147,8 +154,8 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
   placer_.Add(P::WidthBar, P::CustomizePanel, *widthBar_);
   placer_.Add(P::ColorBarLabel, P::CustomizePanel, *new QLabel("Set Color", this));
   placer_.Add(P::ColorBar, P::CustomizePanel, *colorBar_);
-  registry.Register(Control::WidthBar, widthBar_);
-  registry.Register(Control::ColorBar, colorBar_);
+  widthBar_->setObjectName("WidthBar");
+  colorBar_->setObjectName("ColorBar");
   // Every change of value counts, also while the bar is dragged.
   connect(widthBar_, &QScrollBar::valueChanged, this,
           [this](int value) { Forward(app_, [this, value] { MoveWidthBar(app_, *this, value); }); });
@@ -158,7 +165,7 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
   auto* setAndExit = new QPushButton("Set and Exit", this);
   placer_.Add(P::SetAndExitButton, P::CustomizePanel, *setAndExit);
   connect(setAndExit, &QPushButton::clicked, this,
-          [this] { Forward(app_, [this] { ApplyCustomize(app_, ui_, *this); }); });
+          [this] { Forward(app_, [this] { ApplyCustomize(app_, ui_, *this, window_); }); });
   hide();
 }
 

@@ -7,7 +7,6 @@
 
 #include <array>
 
-#include "platform/control_registry.h"
 #include "platform/panel_support.h"
 #include "shell/customize_panel.h"
 #include "state/app_state.h"
@@ -18,12 +17,13 @@ class QScrollBar;
 
 namespace tide {
 
-// Registers CustomizePanel and every control of it: SinewaveBox, PhaseBox,
-// SpectrumBox, the six pair options, the eight line options, widths and
-// swatches, WidthBar and ColorBar.
+// Named "CustomizePanel", its controls after what they stand for: the
+// CustomizeBox names, the line names followed by "Width" and "Swatch"
+// ("CycleModeWidth"), "WidthBar" and "ColorBar".
 class CustomizePanelWidget final : public QFrame, public CustomizeView {
  public:
-  CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  // "Set and Exit" arranges the panes of window.
+  CustomizePanelWidget(AppState& app, Ui& ui, MainWindowView& window, QWidget* parent = nullptr);
 
   void Show(bool shown) override;
   void SetChecked(CustomizeBox box, bool checked) override;
@@ -38,6 +38,7 @@ class CustomizePanelWidget final : public QFrame, public CustomizeView {
  private:
   AppState& app_;
   Ui& ui_;
+  MainWindowView& window_;
   PanelPlacer placer_;
   std::array<QAbstractButton*, kCustomizeBoxCount> boxes_{};
   std::array<QLabel*, kLineOptionCount> widths_{};

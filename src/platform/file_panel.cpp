@@ -30,7 +30,7 @@ QLabel* Heading(const char* caption, QWidget* parent) {
 
 }  // namespace
 
-FilePanel::FilePanel(AppState& app, Ui& ui, StatusLineView& status, ControlRegistry& registry, QWidget* parent)
+FilePanel::FilePanel(AppState& app, Ui& ui, StatusLineView& status, QWidget* parent)
     : QFrame(parent), app_(app), ui_(ui), status_(status), placer_(*this, Placed::FilePanel),
       fileList_(new QListWidget(this)), masterList_(new QListWidget(this)), portfolioList_(new QListWidget(this)) {
   StylePanel(*this);
@@ -62,13 +62,13 @@ FilePanel::FilePanel(AppState& app, Ui& ui, StatusLineView& status, ControlRegis
   placer_.Add(P::FullFileLoadOption, P::FilePanel, *fullLoad);
   placer_.Add(P::FastLoadOption, P::FilePanel, *fastLoad);
 
-  registry.Register(Control::FilePanel, this);
-  registry.Register(Control::FileList, fileList_);
-  registry.Register(Control::PortfolioList, portfolioList_);
-  registry.Register(Control::MasterList, masterList_);
-  registry.Register(Control::SaveToFileBox, saveToFile);
-  registry.Register(Control::FullFileLoadOption, fullLoad);
-  registry.Register(Control::FastLoadOption, fastLoad);
+  setObjectName("FilePanel");
+  fileList_->setObjectName("FileList");
+  portfolioList_->setObjectName("PortfolioList");
+  masterList_->setObjectName("MasterList");
+  saveToFile->setObjectName("SaveToFileBox");
+  fullLoad->setObjectName("FullFileLoadOption");
+  fastLoad->setObjectName("FastLoadOption");
 
   OnRowChosen(*fileList_, [this](int row) { Forward(app_, [this, row] { ClickFileList(app_, ui_, row); }); });
   OnRowOpened(*fileList_, [this](int) { Forward(app_, [this] { RunFromFileList(app_, ui_, *this, status_); }); });

@@ -10,7 +10,6 @@
 
 #include "import/master_list.h"
 #include "import/reader_dispatch.h"
-#include "platform/control_registry.h"
 #include "platform/panel_support.h"
 #include "state/app_state.h"
 #include "state/printer.h"
@@ -21,14 +20,15 @@ class QPushButton;
 
 namespace tide {
 
-// Registers FilePanel, FileList, MasterList, PortfolioList, SaveToFileBox,
-// FullFileLoadOption and FastLoadOption. A load shows its note in status.
+// Named "FilePanel", with "FileList", "MasterList", "PortfolioList",
+// "SaveToFileBox", "FullFileLoadOption" and "FastLoadOption". A load shows
+// its note in status.
 class FilePanel final : public QFrame, public FilePanelView {
  public:
   // A new printer for each "Print Summary".
   using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 
-  FilePanel(AppState& app, Ui& ui, StatusLineView& status, ControlRegistry& registry, QWidget* parent = nullptr);
+  FilePanel(AppState& app, Ui& ui, StatusLineView& status, QWidget* parent = nullptr);
 
   // Where "Print Summary" prints; the button is disabled until there is one.
   void SetPrinterFactory(PrinterFactory factory);

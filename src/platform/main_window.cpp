@@ -23,6 +23,7 @@
 #include "platform/qt_screen_printer.h"
 #include "platform/setup_wizard_widgets.h"
 #include "platform/toolbar_icons.h"
+#include "platform/trade_grid_panel.h"
 #include "platform/twips.h"
 #include "platform/wizard_prompt.h"
 #include "portfolio/portfolio_summary.h"
@@ -39,8 +40,9 @@ ChartPanes PanesOf(std::array<QtPaneSurface, kPaneCount>& surfaces) {
   return panes;
 }
 
-constexpr Control kPaneControls[kPaneCount] = {Control::DatePane, Control::PricePane, Control::SinePane,
-                                               Control::PhasePane, Control::CyclePane};
+constexpr WindowPart kPaneParts[kPaneCount] = {WindowPart::DatePane, WindowPart::PricePane, WindowPart::SinePane,
+                                               WindowPart::PhasePane, WindowPart::CyclePane};
+constexpr const char* kPaneNames[kPaneCount] = {"DatePane", "PricePane", "SinePane", "PhasePane", "CyclePane"};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -52,23 +54,24 @@ int KeyCode(const QString& name) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
-    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)),
-      hintedCharts_(app, ui, charts_),
+MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
+    : QWidget(nullptr), app_(app), ui_(ui), splash_(splash), charts_(app, ui, PanesOf(surfaces_)),
+      hintedCharts_(app, *this, charts_),
       help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
   setFocusPolicy(Qt::StrongFocus);
-  registry.Register(Control::MainWindow, this);
+  setObjectName("MainWindow");
+  ui_.SetMainWindow(this);
+  parts_[static_cast<std::size_t>(WindowPart::MainWindow)] = this;
 
   BuildToolbar();
-  BuildChartArea(registry);
+  BuildChartArea();
   status_ = new QLabel(this);
   status_->setIndent(6);
-  registry.Register(Control::StatusLine, status_);
+  status_->setObjectName("StatusLine");
 
-  ui_.SetToolbarHeight(PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this)));
-  ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });
+  toolbarHeight_ = PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this));
   help_->setAttribute(Qt::WA_QuitOnClose, false);
 
   app_.charts = &hintedCharts_;
@@ -109,21 +112,22 @@ void MainWindow::BuildToolbar() {
   }
 }
 
-void MainWindow::BuildChartArea(ControlRegistry& registry) {
+void MainWindow::BuildChartArea() {
   chartArea_ = new QWidget(this);
   // The keys of the charts are the window's: the chart area holds the keyboard
   // whenever no panel does, and passes every key on to keyPressEvent.
   chartArea_->setFocusPolicy(Qt::StrongFocus);
-  registry.Register(Control::ChartArea, chartArea_);
+  chartArea_->setObjectName("ChartArea");
   // The panes hand the pointer to these two; being overlays, they are raised
   // above the panes whenever they are shown.
-  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
-  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
+  wizardPrompt_ = new WizardPrompt(chartArea_);
+  priceMonitor_ = new PriceMonitorPanel(chartArea_);
   for (int k = 0; k < kPaneCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
     paneWidgets_[index] = new PaneWidget(app_, ui_, *priceMonitor_, *wizardPrompt_, static_cast<Pane>(k),
                                          surfaces_[index], charts_.Panes(), chartArea_);
-    registry.Register(kPaneControls[index], paneWidgets_[index]);
+    paneWidgets_[index]->setObjectName(kPaneNames[index]);
+    parts_[static_cast<std::size_t>(kPaneParts[index])] = paneWidgets_[index];
   }
   // The hint lies over the empty panes; the mouse passes through it to them.
   chartHint_ = new QLabel(chartArea_);
@@ -137,17 +141,27 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   hintColours.setColor(QPalette::WindowText, QColor(90, 90, 90));
   chartHint_->setPalette(hintColours);
   chartHint_->hide();
-  registry.Register(Control::ChartHint, chartHint_);
+  chartHint_->setObjectName("ChartHint");
   // The panels lie over the panes and the hint: made after them, they stack above them.
-  filePanel_ = new FilePanel(app_, ui_, *this, registry, chartArea_);
-  auto* customize = new CustomizePanelWidget(app_, ui_, registry, chartArea_);
-  wizard_ = std::make_unique<SetupWizardWidgets>(app_, ui_, *filePanel_, registry, chartArea_);
-  views_.emplace(Views{.status = *this,
+  filePanel_ = new FilePanel(app_, ui_, *this, chartArea_);
+  auto* customize = new CustomizePanelWidget(app_, ui_, *this, chartArea_);
+  wizard_ = std::make_unique<SetupWizardWidgets>(app_, ui_, *filePanel_, *this, chartArea_);
+  auto* trades = new TradeGridPanel(chartArea_);
+  views_.emplace(Views{.window = *this,
+                       .status = *this,
                        .files = *filePanel_,
                        .customize = *customize,
                        .wizard = *wizard_,
                        .monitor = *priceMonitor_,
-                       .prompt = *wizardPrompt_});
+                       .prompt = *wizardPrompt_,
+                       .trades = *trades});
+  using W = WindowPart;
+  for (const auto& [part, widget] : std::initializer_list<std::pair<WindowPart, QWidget*>>{
+           {W::ChartArea, chartArea_}, {W::TradeGrid, trades}, {W::WizardStep1, &wizard_->Step(1)},
+           {W::WizardStep2, &wizard_->Step(2)}, {W::WizardStep3, &wizard_->Step(3)},
+           {W::WizardStep4, &wizard_->Step(4)}, {W::FilePanel, filePanel_}, {W::CustomizePanel, customize},
+           {W::PriceMonitorPanel, priceMonitor_}, {W::WizardPrompt, wizardPrompt_}})
+    parts_[static_cast<std::size_t>(part)] = widget;
 }
 
 void MainWindow::KeepCaptionsWhole() {
@@ -164,7 +178,7 @@ void MainWindow::KeepCaptionsWhole() {
     const std::vector<ContainerMargin> own = placer->ContentMargins(resolution);
     margins.insert(margins.end(), own.begin(), own.end());
   }
-  const float toolbar = ui_.ToolbarHeight();
+  const float toolbar = toolbarHeight_;
   // A wrapped text needs the height of its lines at the width the window
   // gets: the first pass finds the width (wrapped texts ask none), the second
   // the heights at that width.
@@ -184,7 +198,7 @@ void MainWindow::KeepCaptionsWhole() {
 
 void MainWindow::WatchTheDisplay() {
   // A change of the work area only fits the window back into it.
-  auto refit = [this] { Forward(app_, [this] { FitMainWindowToDisplay(app_, ui_); }); };
+  auto refit = [this] { Forward(app_, [this] { FitMainWindowToDisplay(app_, *this); }); };
   for (QScreen* screen : QGuiApplication::screens())
     connect(screen, &QScreen::availableGeometryChanged, this, refit);
   connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, refit](QScreen* screen) {
@@ -204,6 +218,55 @@ QAction* MainWindow::ToolbarAction(std::string_view key) const {
                                        Qt::FindDirectChildrenOnly);
 }
 
+void MainWindow::ShowWindow(TopWindow window, bool shown) { TopLevel(window).setVisible(shown); }
+
+void MainWindow::SetWindowCursor(TopWindow window, Cursor cursor) {
+  QWidget& widget = TopLevel(window);
+  if (cursor == Cursor::Default)
+    widget.unsetCursor();
+  else
+    widget.setCursor(CursorShapeOf(cursor));
+}
+
+void MainWindow::Place(WindowPart part, const TwipsRect& bounds) {
+  QWidget& widget = *parts_[static_cast<std::size_t>(part)];
+  const QRect pixels = TwipsToPixels(bounds, ResolutionOf(&widget));
+  if (!widget.isWindow()) {
+    widget.setGeometry(pixels);
+    return;
+  }
+  // A window's rectangle includes its frame, once the window system has given it one.
+  const QSize frame = widget.frameGeometry().size() - widget.geometry().size();
+  widget.move(pixels.topLeft());
+  widget.resize((pixels.size() - frame).expandedTo(QSize(1, 1)));
+}
+
+TwipsRect MainWindow::DesktopWorkArea() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return {0, 0, 15360, 11520};
+  return PixelsToTwips(shown->availableGeometry(), ResolutionOf(this));
+}
+
+void MainWindow::SetChartHint(std::string_view caption) {
+  const QSignalBlocker blocker(chartHint_);
+  chartHint_->setText(DisplayText(caption));
+}
+
+// The hint lies under every panel: it is never raised.
+void MainWindow::ShowChartHint(bool shown) { chartHint_->setVisible(shown); }
+
+void MainWindow::ShowHelp(std::string_view helpFile) { help_->ShowContents(std::string(helpFile)); }
+
+void MainWindow::EndProgram() {
+  if (programEnd_) {
+    programEnd_();
+    return;
+  }
+  close();
+  // Queued: the command that asked returns first.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
 void MainWindow::ShowStatus(std::string_view note) {
   const QSignalBlocker blocker(status_);
   status_->setText(DisplayText(note));
@@ -219,7 +282,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const ScreenResolution resolution = ResolutionOf(this);
   const TwipsRect size = PixelsToTwips(QRect(0, 0, width(), height()), resolution);
   // The panes' retained pictures stretch to their new rectangles: nothing is redrawn.
-  LayOutResizedWindow(app_, ui_, size.width, size.height);
+  LayOutResizedWindow(app_, *this, size.width, size.height);
   chartHint_->setGeometry(chartArea_->rect());
   const int statusTop = chartArea_->geometry().bottom() + 1;
   status_->setGeometry(0, statusTop, width(), std::max(0, height() - statusTop));

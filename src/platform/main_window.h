@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -14,7 +15,6 @@
 #include "shell/chart_hint.h"
 #include "charts/pane_charts.h"
 #include "shell/views.h"
-#include "platform/control_registry.h"
 #include "platform/qt_pane_surface.h"
 #include "platform/qt_ui.h"
 
@@ -31,12 +31,21 @@ class PriceMonitorPanel;
 class SetupWizardWidgets;
 class WizardPrompt;
 
-class MainWindow final : public QWidget, public StatusLineView {
+// The main window's view: it shows itself and the splash window, places the
+// chart area, the panes and the panels, and shows the hint, the status line
+// and the help.
+class MainWindow final : public QWidget, public MainWindowView, public StatusLineView {
  public:
-  // Registers itself as Control::MainWindow, the chart area, the panes and
-  // every panel; becomes the store's chart layer. Hidden until start-up shows it.
-  MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry);
+  // Makes the chart area ("ChartArea"), the panes ("DatePane" to
+  // "CyclePane"), the hint ("ChartHint"), every panel and the status line
+  // ("StatusLine"); becomes the store's chart layer and ui's window. Hidden
+  // until start-up shows it, as is the splash window.
+  MainWindow(AppState& app, QtUi& ui, QWidget& splash);
   ~MainWindow() override;
+
+  // What ends the program; without it the window is closed and the event
+  // loop quits once the current command has returned.
+  void SetProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
   // The toolbar button with this key, or nullptr.
   QAction* ToolbarAction(std::string_view key) const;
@@ -45,9 +54,18 @@ class MainWindow final : public QWidget, public StatusLineView {
   FilePanel& Files() const { return *filePanel_; }
   // The panels' views, for the shell's commands.
   Views& ShellViews() { return *views_; }
-  // The line of text under the chart area.
-  void ShowStatus(std::string_view note) override;
   QString Status() const;
+
+  void ShowWindow(TopWindow window, bool shown) override;
+  void SetWindowCursor(TopWindow window, Cursor cursor) override;
+  void Place(WindowPart part, const TwipsRect& bounds) override;
+  TwipsRect DesktopWorkArea() override;
+  float ToolbarHeight() override { return toolbarHeight_; }
+  void SetChartHint(std::string_view caption) override;
+  void ShowChartHint(bool shown) override;
+  void ShowHelp(std::string_view helpFile) override;
+  void EndProgram() override;
+  void ShowStatus(std::string_view note) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -55,7 +73,7 @@ class MainWindow final : public QWidget, public StatusLineView {
 
  private:
   void BuildToolbar();
-  void BuildChartArea(ControlRegistry& registry);
+  void BuildChartArea();
   void WatchTheDisplay();
   void PrintScreen();
   int ToolbarPixels() const;
@@ -63,8 +81,11 @@ class MainWindow final : public QWidget, public StatusLineView {
   // of every panel shows whole (nor than the work area, on a small screen).
   void KeepCaptionsWhole();
 
+  QWidget& TopLevel(TopWindow window) { return window == TopWindow::Main ? *this : splash_; }
+
   AppState& app_;
   QtUi& ui_;
+  QWidget& splash_;
   std::array<QtPaneSurface, kPaneCount> surfaces_;
   PaneCharts charts_;
   HintedChartLayer hintedCharts_;
@@ -77,7 +98,10 @@ class MainWindow final : public QWidget, public StatusLineView {
   FilePanel* filePanel_ = nullptr;
   std::unique_ptr<SetupWizardWidgets> wizard_;
   QLabel* status_ = nullptr;
+  std::array<QWidget*, kWindowPartCount> parts_{};  // what Place places, by WindowPart
   std::unique_ptr<HelpWindow> help_;
+  std::function<void()> programEnd_;
+  float toolbarHeight_ = 600;  // in twips
   // The chart area's keys and the toolbar command each runs.
   std::vector<std::pair<int, std::string_view>> keyCommands_;
   std::optional<Views> views_;

@@ -10,7 +10,16 @@
 
 namespace tide {
 
-PriceMonitorPanel::PriceMonitorPanel(ControlRegistry& registry, QWidget* parent) : QGroupBox("Price Monitor", parent) {
+namespace {
+
+// The fields' names, in MonitorField order.
+constexpr const char* kFieldNames[kMonitorFieldCount] = {"MonitorDate",  "MonitorOpen",  "MonitorHigh",
+                                                         "MonitorLow",   "MonitorClose", "MonitorCycle",
+                                                         "MonitorPhase", "MonitorCursor"};
+
+}  // namespace
+
+PriceMonitorPanel::PriceMonitorPanel(QWidget* parent) : QGroupBox("Price Monitor", parent) {
   auto* layout = new QVBoxLayout(this);
   const ViewState captions;
   for (int k = 0; k < kMonitorFieldCount; ++k) {
@@ -23,11 +32,11 @@ PriceMonitorPanel::PriceMonitorPanel(ControlRegistry& registry, QWidget* parent)
     field->setMinimumHeight(field->sizeHint().height());
     layout->addWidget(field);
     fields_[static_cast<std::size_t>(k)] = field;
-    registry.Register(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k), field);
+    field->setObjectName(kFieldNames[k]);
   }
   layout->addStretch(1);
   setAutoFillBackground(true);
-  registry.Register(Control::PriceMonitorPanel, this);
+  setObjectName("PriceMonitorPanel");
   hide();
 }
 

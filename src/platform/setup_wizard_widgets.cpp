@@ -22,9 +22,6 @@ namespace {
 
 using P = Placed;
 
-constexpr Control kStepControls[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3,
-                                     Control::WizardStep4};
-
 constexpr const char* kStep1Text =
     "Step1.  If you have already created and stored a Quick Path, you may highlight it and select it now.  "
     "Without a specific selection, the top row in the Quick Path list is the default path.  You may delete "
@@ -38,23 +35,22 @@ constexpr const char* kStep4Text =
     "open the folder.";
 
 struct ExtensionRow {
-  Control control;
+  const char* name;
   const char* caption;
 };
 constexpr ExtensionRow kExtensions[] = {
-    {Control::ExtensionAllOption, "* . *"}, {Control::ExtensionAscOption, "* . ASC"},
-    {Control::ExtensionCsvOption, "* . CSV"}, {Control::ExtensionDayOption, "* . DAY"},
-    {Control::ExtensionDocOption, "* . DOC"}, {Control::ExtensionPrnOption, "* . PRN"},
-    {Control::ExtensionTxtOption, "* . TXT"},
+    {"ExtensionAllOption", "* . *"},   {"ExtensionAscOption", "* . ASC"}, {"ExtensionCsvOption", "* . CSV"},
+    {"ExtensionDayOption", "* . DAY"}, {"ExtensionDocOption", "* . DOC"}, {"ExtensionPrnOption", "* . PRN"},
+    {"ExtensionTxtOption", "* . TXT"},
 };
 
 }  // namespace
 
-WizardStepPanel::WizardStepPanel(AppState& app, SetupWizardView& wizard, ControlRegistry& registry, QWidget* parent,
-                                 int step, const char* text, const char* nextCaption)
+WizardStepPanel::WizardStepPanel(AppState& app, SetupWizardView& wizard, QWidget* parent, int step, const char* text,
+                                 const char* nextCaption)
     : QFrame(parent), app_(app), wizard_(wizard), placer_(*this, Placed::WizardStep) {
   StylePanel(*this);
-  registry.Register(kStepControls[step - 1], this);
+  setObjectName(QString("WizardStep%1").arg(step));
   auto* label = new QLabel(text, this);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -77,20 +73,20 @@ void WizardStepPanel::resizeEvent(QResizeEvent* event) {
   placer_.PlaceAll();
 }
 
-SetupWizardWidgets::SetupWizardWidgets(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry,
+SetupWizardWidgets::SetupWizardWidgets(AppState& app, Ui& ui, FilePanelView& files, MainWindowView& window,
                                        QWidget* parent)
-    : app_(app), ui_(ui), files_(files) {
-  steps_ = {new WizardStepPanel(app, *this, registry, parent, 1, kStep1Text, "Next"),
-            new WizardStepPanel(app, *this, registry, parent, 2, kStep2Text, "Next"),
-            new WizardStepPanel(app, *this, registry, parent, 3, kStep3Text, "Next"),
-            new WizardStepPanel(app, *this, registry, parent, 4, kStep4Text, "Finish")};
-  MakeQuickPathStep(registry);
-  MakeDataTypeStep(registry);
-  MakeDriveStep(registry);
-  MakeDirectoryStep(registry);
+    : app_(app), ui_(ui), files_(files), window_(window) {
+  steps_ = {new WizardStepPanel(app, *this, parent, 1, kStep1Text, "Next"),
+            new WizardStepPanel(app, *this, parent, 2, kStep2Text, "Next"),
+            new WizardStepPanel(app, *this, parent, 3, kStep3Text, "Next"),
+            new WizardStepPanel(app, *this, parent, 4, kStep4Text, "Finish")};
+  MakeQuickPathStep();
+  MakeDataTypeStep();
+  MakeDriveStep();
+  MakeDirectoryStep();
 }
 
-void SetupWizardWidgets::MakeQuickPathStep(ControlRegistry& registry) {
+void SetupWizardWidgets::MakeQuickPathStep() {
   WizardStepPanel& step = Step(1);
   PanelPlacer& placer = step.Placer();
   auto* frame = new QGroupBox("QUICK PATH", &step);
@@ -105,8 +101,8 @@ void SetupWizardWidgets::MakeQuickPathStep(ControlRegistry& registry) {
   placer.Add(P::DefaultLabel, P::QuickPathFrame, *defaultLabel);
   placer.Add(P::SelectButton, P::QuickPathFrame, *select);
   placer.Add(P::DeleteButton, P::QuickPathFrame, *remove);
-  registry.Register(Control::QuickPathTypes, types);
-  registry.Register(Control::QuickPathPaths, paths);
+  types->setObjectName("QuickPathTypes");
+  paths->setObjectName("QuickPathPaths");
 
   for (QListWidget* column : {types, paths}) {
     OnRowChosen(*column, [this](int row) { Forward(app_, [this, row] { ClickQuickPathRow(app_, *this, row); }); });
@@ -121,10 +117,10 @@ void SetupWizardWidgets::MakeQuickPathStep(ControlRegistry& registry) {
   QObject::connect(select, &QPushButton::clicked, &step,
                    [this] { Forward(app_, [this] { SelectQuickPath(app_, ui_, *this, files_); }); });
   QObject::connect(remove, &QPushButton::clicked, &step,
-                   [this] { Forward(app_, [this] { DeleteQuickPath(app_, ui_, *this); }); });
+                   [this] { Forward(app_, [this] { DeleteQuickPath(app_, ui_, *this, window_); }); });
 }
 
-void SetupWizardWidgets::MakeDataTypeStep(ControlRegistry& registry) {
+void SetupWizardWidgets::MakeDataTypeStep() {
   WizardStepPanel& step = Step(2);
   PanelPlacer& placer = step.Placer();
   tabs_ = new QTabWidget(&step);
@@ -136,7 +132,7 @@ void SetupWizardWidgets::MakeDataTypeStep(ControlRegistry& registry) {
     if (asciiPage == nullptr) asciiPage = page;
   }
   placer.Add(P::DataTypeTabs, P::WizardStep, *tabs_);
-  registry.Register(Control::DataTypeTabs, tabs_);
+  tabs_->setObjectName("DataTypeTabs");
   QObject::connect(tabs_, &QTabWidget::currentChanged, &step,
                    [this](int tab) { Forward(app_, [this, tab] { SelectDataTypeTab(app_, ui_, tab); }); });
 
@@ -148,17 +144,17 @@ void SetupWizardWidgets::MakeDataTypeStep(ControlRegistry& registry) {
   for (int k = 0; k < static_cast<int>(std::size(kExtensions)); ++k) {
     auto* option = extensions_[static_cast<std::size_t>(k)] = new QRadioButton(kExtensions[k].caption, extensions);
     placer.Add(NthPlaced(P::ExtensionOption1, k), P::ExtensionFrame, *option);
-    registry.Register(kExtensions[k].control, option);
+    option->setObjectName(kExtensions[k].name);
     QObject::connect(option, &QRadioButton::clicked, &step,
                      [this, k] { Forward(app_, [this, k] { SelectExtension(app_, ui_, k); }); });
   }
 }
 
-void SetupWizardWidgets::MakeDriveStep(ControlRegistry& registry) {
+void SetupWizardWidgets::MakeDriveStep() {
   WizardStepPanel& step = Step(3);
   auto* drives = List(WizardList::DriveList) = new QListWidget(&step);
   step.Placer().Add(P::DriveListBox, P::WizardStep, *drives);
-  registry.Register(Control::DriveList, drives);
+  drives->setObjectName("DriveList");
   OnRowChosen(*drives, [this](int row) { Forward(app_, [this, row] { ChooseDrive(app_, ui_, row); }); });
   // The step's text asks for a double-click: it chooses the drive and goes on.
   OnRowOpened(*drives, [this](int row) {
@@ -169,7 +165,7 @@ void SetupWizardWidgets::MakeDriveStep(ControlRegistry& registry) {
   });
 }
 
-void SetupWizardWidgets::MakeDirectoryStep(ControlRegistry& registry) {
+void SetupWizardWidgets::MakeDirectoryStep() {
   WizardStepPanel& step = Step(4);
   PanelPlacer& placer = step.Placer();
   // The folder open, which the user may also type, Return opening it.
@@ -177,7 +173,7 @@ void SetupWizardWidgets::MakeDirectoryStep(ControlRegistry& registry) {
   folderBox_->setToolTip("Type a folder and press Enter to open it");
   placer.Add(P::DirectoryPathLabel, P::WizardStep, *new QLabel("Folder:", &step));
   placer.Add(P::DirectoryPathBox, P::WizardStep, *folderBox_);
-  registry.Register(Control::DirectoryPathBox, folderBox_);
+  folderBox_->setObjectName("DirectoryPathBox");
   QObject::connect(folderBox_, &QLineEdit::returnPressed, &step, [this] {
     const std::string typed = folderBox_->text().toStdString();
     Forward(app_, [this, typed] { OpenTypedFolder(app_, ui_, *this, typed); });
@@ -185,11 +181,11 @@ void SetupWizardWidgets::MakeDirectoryStep(ControlRegistry& registry) {
 
   auto* directories = List(WizardList::DirectoryList) = new QListWidget(&step);
   placer.Add(P::DirectoryListBox, P::WizardStep, *directories);
-  registry.Register(Control::DirectoryList, directories);
+  directories->setObjectName("DirectoryList");
   OnRowOpened(*directories, [this](int row) { Forward(app_, [this, row] { OpenDirectoryRow(app_, *this, row); }); });
   QObject::connect(&step.NextButton(), &QPushButton::clicked, &step, [this] {
     const std::string typed = folderBox_->text().toStdString();
-    Forward(app_, [this, typed] { FinishSetupWizard(app_, ui_, *this, files_, typed); });
+    Forward(app_, [this, typed] { FinishSetupWizard(app_, ui_, *this, files_, window_, typed); });
   });
 }
 

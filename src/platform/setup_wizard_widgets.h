@@ -7,9 +7,9 @@
 #include <array>
 
 #include "import/master_list.h"
-#include "platform/control_registry.h"
 #include "platform/panel_support.h"
 #include "shell/setup_wizard.h"
+#include "shell/window_layout.h"
 #include "state/app_state.h"
 
 class QLineEdit;
@@ -22,11 +22,11 @@ namespace tide {
 
 // What the four steps share: the frame, the step's text and the two buttons,
 // "Exit" hiding the step and "Next" (of steps 1 to 3) going on to the next.
-// Registers the step's panel as WizardStep1..4.
+// Named "WizardStep1" to "WizardStep4".
 class WizardStepPanel final : public QFrame {
  public:
-  WizardStepPanel(AppState& app, SetupWizardView& wizard, ControlRegistry& registry, QWidget* parent, int step,
-                  const char* text, const char* nextCaption);
+  WizardStepPanel(AppState& app, SetupWizardView& wizard, QWidget* parent, int step, const char* text,
+                  const char* nextCaption);
 
   // Where the step's own controls are placed.
   PanelPlacer& Placer() { return placer_; }
@@ -44,19 +44,19 @@ class WizardStepPanel final : public QFrame {
 
 // The wizard on screen: the four steps, made hidden in parent.
 // Step 1: the stored Quick Paths, in a type column and a path column that
-// select together; "Select", "Delete". Registers QuickPathTypes and
-// QuickPathPaths.
-// Step 2: the data-type tabs and, on the ASCII tab, the "FILE EXTENSION"
-// options. Registers DataTypeTabs and the seven Extension options.
-// Step 3: the drive list, a double-click choosing a drive and going on.
-// Registers DriveList.
-// Step 4: the folder box and the directory list, a double-click opening a
-// folder, as does Return on a folder typed in the box; "Finish" lists the
-// new Quick Path's files in files. Registers DirectoryPathBox and
-// DirectoryList.
+// select together ("QuickPathTypes", "QuickPathPaths"); "Select", "Delete".
+// Step 2: the data-type tabs ("DataTypeTabs") and, on the ASCII tab, the
+// "FILE EXTENSION" options ("ExtensionAllOption", then "ExtensionAscOption"
+// to "ExtensionTxtOption").
+// Step 3: the drive list ("DriveList"), a double-click choosing a drive and
+// going on.
+// Step 4: the folder box ("DirectoryPathBox") and the directory list
+// ("DirectoryList"), a double-click opening a folder, as does Return on a
+// folder typed in the box; "Finish" lists the new Quick Path's files in
+// files. The hint of window follows the Quick Paths.
 class SetupWizardWidgets final : public SetupWizardView {
  public:
-  SetupWizardWidgets(AppState& app, Ui& ui, FilePanelView& files, ControlRegistry& registry, QWidget* parent);
+  SetupWizardWidgets(AppState& app, Ui& ui, FilePanelView& files, MainWindowView& window, QWidget* parent);
   SetupWizardWidgets(const SetupWizardWidgets&) = delete;
   SetupWizardWidgets& operator=(const SetupWizardWidgets&) = delete;
 
@@ -71,15 +71,16 @@ class SetupWizardWidgets final : public SetupWizardView {
   void SetFolderText(std::string_view folder) override;
 
  private:
-  void MakeQuickPathStep(ControlRegistry& registry);
-  void MakeDataTypeStep(ControlRegistry& registry);
-  void MakeDriveStep(ControlRegistry& registry);
-  void MakeDirectoryStep(ControlRegistry& registry);
+  void MakeQuickPathStep();
+  void MakeDataTypeStep();
+  void MakeDriveStep();
+  void MakeDirectoryStep();
   QListWidget*& List(WizardList list) { return lists_[static_cast<std::size_t>(list)]; }
 
   AppState& app_;
   Ui& ui_;
   FilePanelView& files_;
+  MainWindowView& window_;  // whose hint follows the Quick Paths
   std::array<WizardStepPanel*, 4> steps_{};
   std::array<QListWidget*, 4> lists_{};  // by WizardList
   QTabWidget* tabs_ = nullptr;

@@ -141,16 +141,16 @@ void MoveColorBar(AppState& app, CustomizeView& customize, int value) {
   customize.SetSwatchColor(static_cast<LineOption>(panel.SelectedLine), panel.ColorBar);
 }
 
-void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize) {
+void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize, MainWindowView& window) {
   Settings& s = app.settings;
   const CustomizeState& panel = app.panels.customize;
   s.IndicatorPanes = IndicatorPanesFromBoxes(panel);
   WindowLayout& layout = app.panels.layout;
   layout.panes = ArrangePanes(s.IndicatorPanes, layout.chartArea);
-  ui.SetBounds(Control::PricePane, layout.panes.price);
-  ui.SetBounds(Control::SinePane, layout.panes.sine);
-  ui.SetBounds(Control::PhasePane, layout.panes.phase);
-  ui.SetBounds(Control::CyclePane, layout.panes.cycle);
+  window.Place(WindowPart::PricePane, layout.panes.price);
+  window.Place(WindowPart::SinePane, layout.panes.sine);
+  window.Place(WindowPart::PhasePane, layout.panes.phase);
+  window.Place(WindowPart::CyclePane, layout.panes.cycle);
 
   s.DateScaleOn = panel.DateScale == PairChoice::First ? 1 : 0;
   s.SpectrumOn = panel.Spectrum == PairChoice::First ? 1 : 0;

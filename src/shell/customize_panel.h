@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "import/master_list.h"
+#include "shell/window_layout.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -81,7 +82,7 @@ void MoveColorBar(AppState& app, CustomizeView& customize, int value);
 // ApplyCustomize, "Set and Exit": re-arranges the panes by the Indicators
 // boxes, takes the option pairs and "Save to File" into the settings, saves
 // them, hides the panel and redraws.
-void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize);
+void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize, MainWindowView& window);
 
 // IndicatorPanes as the Indicators boxes now stand.
 std::int16_t IndicatorPanesFromBoxes(const CustomizeState& boxes);

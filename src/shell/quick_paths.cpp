@@ -107,7 +107,7 @@ void SelectQuickPath(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView
   OpenQuickPathRow(app, ui, view, files, app.panels.wizard.QuickPathSelected);
 }
 
-void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view) {
+void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view, MainWindowView& window) {
   WizardState& wizard = app.panels.wizard;
   if (!IsRow(wizard, wizard.QuickPathSelected)) return;
   const auto selected = static_cast<std::size_t>(wizard.QuickPathSelected);
@@ -121,7 +121,7 @@ void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view) {
     entries.erase(doomed);
     return true;
   });
-  ShowChartHint(app, ui);  // the last Quick Path gone, the hint names the wizard again
+  ShowChartHint(app, window);  // the last Quick Path gone, the hint names the wizard again
 }
 
 void AppendQuickPath(AppState& app, Ui& ui, SetupWizardView& view, const std::string& entry) {

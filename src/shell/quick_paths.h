@@ -6,6 +6,7 @@
 
 #include "import/master_list.h"
 #include "shell/setup_wizard.h"
+#include "shell/window_layout.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -38,7 +39,7 @@ void SelectQuickPath(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView
 // "Delete": removes the selected row from QwkPath.DAT (read again under its
 // lock, since another program may have changed it) and shows the lists as
 // the file now stands; nothing without a selected row.
-void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view);
+void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view, MainWindowView& window);
 
 // Appends an entry to QwkPath.DAT in the same way (Finish). A folder the file
 // cannot hold (a line break in its name) is refused with a message.

@@ -169,8 +169,8 @@ bool HasQuickPath(const AppState& app) {
   return !quickPaths.empty() && !quickPaths.front().empty();
 }
 
-void OpenSetupWizard(AppState& /*app*/, Ui& ui, Views& views) {
-  ShowMiddlePanel(ui, views, MiddlePanel::SetupWizard);
+void OpenSetupWizard(AppState& /*app*/, Ui& /*ui*/, Views& views) {
+  ShowMiddlePanel(views, MiddlePanel::SetupWizard);
   views.files.Show(FilePart::MasterList, false);
   views.files.Show(FilePart::FileList, true);
 }
@@ -311,23 +311,23 @@ bool OpenTypedFolder(AppState& app, Ui& ui, SetupWizardView& view, std::string_v
   return true;
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files,
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window,
                        std::string_view typedFolder) {
   // An empty box, or the folder open, leaves the folder open.
   const bool typed = typedFolder.find_first_not_of(' ') != std::string_view::npos &&
                      NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath;
   if (typed && !OpenTypedFolder(app, ui, view, typedFolder)) return;
-  FinishSetupWizard(app, ui, view, files);
+  FinishSetupWizard(app, ui, view, files, window);
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files) {
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window) {
   view.ShowStep(4, false);
   files.Show(FilePart::Panel, true);
   ShellState& shell = app.shell;
   shell.DataPath = app.panels.wizard.DirectoryPath;
   AppendQuickPath(app, ui, view, shell.DataType + "    " + shell.DataPath);
   ShowDataFiles(app, ui, files);
-  ShowChartHint(app, ui);
+  ShowChartHint(app, window);
 }
 
 std::vector<std::string> DrivesFromMounts(std::string_view mounts, const std::string& userHome) {

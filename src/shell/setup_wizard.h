@@ -14,6 +14,7 @@
 namespace tide {
 
 struct Views;
+class MainWindowView;
 
 // The title of the wizard's messages.
 constexpr const char* kSetupWizardTitle = "Setup Wizard";
@@ -100,10 +101,10 @@ bool OpenTypedFolder(AppState& app, Ui& ui, SetupWizardView& view, std::string_v
 
 // "Finish" on step 4: the new Quick Path from DataType and the directory
 // list's path, appended and saved, and its files listed.
-void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files);
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window);
 // "Finish" with the folder box as the user left it: a folder typed there and
 // not yet opened is opened first; one that is not there stores nothing.
-void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files,
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window,
                        std::string_view typedFolder);
 
 // The drive list: the root, the user's home folder, then the mount points of

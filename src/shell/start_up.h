@@ -46,6 +46,6 @@ void StartUp(AppState& app, Ui& ui, Views& views, MonotonicClock& clock, const s
 
 // The display configuration changed: the main window is fitted back into the
 // work area; nothing else is laid out again.
-void FitMainWindowToDisplay(AppState& app, Ui& ui);
+void FitMainWindowToDisplay(AppState& app, MainWindowView& window);
 
 }  // namespace tide

@@ -29,7 +29,7 @@ void MoveRight(AppState& app, Ui&, Views&) {
 void MoveLeft(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->MoveBarsLeft();
 }
-void ShowCustomize(AppState&, Ui& ui, Views& views) { ShowMiddlePanel(ui, views, MiddlePanel::Customize); }
+void ShowCustomize(AppState&, Ui&, Views& views) { ShowMiddlePanel(views, MiddlePanel::Customize); }
 void ClearCharts(AppState& app, Ui&, Views&) { Redraw(app); }
 
 constexpr ToolbarButton kButtons[] = {
@@ -65,16 +65,16 @@ void RunToolbarCommand(AppState& app, Ui& ui, Views& views, std::string_view key
   }
 }
 
-void ExitProgram(AppState& app, Ui& ui, Views& /*views*/) {
+void ExitProgram(AppState& app, Ui& ui, Views& views) {
   SaveSettings(app, ui);
-  ui.EndProgram();
+  views.window.EndProgram();
 }
 
-void ShowHelpContents(AppState& app, Ui& ui, Views& /*views*/) {
+void ShowHelpContents(AppState& app, Ui& ui, Views& views) {
   const std::string& helpFile = app.panels.HelpFile;
   std::error_code error;
   if (!helpFile.empty() && std::filesystem::is_regular_file(helpFile, error)) {
-    ui.ShowHelp(helpFile);
+    views.window.ShowHelp(helpFile);
     return;
   }
   ui.ShowMessage("The help file " + helpFile + " was not found.", "Help");
@@ -99,7 +99,7 @@ void ShowFiles(AppState& app, Ui& ui, Views& views) {
     OpenSetupWizard(app, ui, views);
     return;
   }
-  ShowMiddlePanel(ui, views, MiddlePanel::Files);
+  ShowMiddlePanel(views, MiddlePanel::Files);
   const std::string& first = app.panels.wizard.QuickPaths.front();
   ShellState& shell = app.shell;
   shell.DataType = QuickPathType(first);
@@ -111,7 +111,7 @@ void ShowFiles(AppState& app, Ui& ui, Views& views) {
 void TogglePriceMonitor(AppState& app, Ui& ui, Views& views) {
   ShellState& shell = app.shell;
   const bool on = shell.PriceMonitorOn == 0;
-  ui.SetWindowCursor(Control::MainWindow, on ? Cursor::CrossHair : Cursor::Default);
+  views.window.SetWindowCursor(TopWindow::Main, on ? Cursor::CrossHair : Cursor::Default);
   views.monitor.Show(on);
   shell.PriceMonitorOn = on ? 1 : 0;
   ui.YieldToEvents();

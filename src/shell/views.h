@@ -7,17 +7,20 @@
 #include "import/reader_dispatch.h"
 #include "shell/customize_panel.h"
 #include "shell/setup_wizard.h"
+#include "shell/window_layout.h"
 #include "state/monitor_fields.h"
 
 namespace tide {
 
 struct Views {
+  MainWindowView& window;
   StatusLineView& status;
   FilePanelView& files;
   CustomizeView& customize;
   SetupWizardView& wizard;
   PriceMonitorView& monitor;
   WizardPromptView& prompt;
+  TradeGridView& trades;
 };
 
 }  // namespace tide

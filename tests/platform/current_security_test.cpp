@@ -25,14 +25,14 @@ namespace {
 
 TEST(CurrentSecurity, AFileThatCannotBeReadKeepsTheSecurityShown) {
   QtFixture f;
-  FilePanel* panel = new FilePanel(*f.app, f.ui, f.status, f.registry, &f.window);
-  QListWidget& files = f.Widget<QListWidget>(Control::FileList);
+  FilePanel* panel = new FilePanel(*f.app, f.ui, f.recorded.status, &f.window);
+  QListWidget& files = f.Widget<QListWidget>("FileList");
   f.home.Write("GOOD.TXT", AsciiFileText(CycleBars(120, 20, 5), "GOOD"));
   f.home.Write("EMPTY.TXT", "");
   f.app->shell.DataType = DataTypeField("ASCII       TXT");
   f.app->shell.DataPath = f.home.Path();
   ShowDataFiles(*f.app, f.ui, *panel);
-  f.ShowPanel(*panel, Control::FilePanel);
+  f.ShowPanel(*panel);
 
   DoubleClickRow(files, RowOf(files, "GOOD.TXT"));
   ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("GOOD.TXT"));
@@ -59,8 +59,8 @@ TEST(CurrentSecurity, AFileThatCannotBeReadKeepsTheSecurityShown) {
 
 // Two folders of ASCII files on a file panel: the first one listed.
 struct TwoFolders : QtFixture {
-  FilePanel* panel = new FilePanel(*app, ui, status, registry, &window);
-  QListWidget& files = Widget<QListWidget>(Control::FileList);
+  FilePanel* panel = new FilePanel(*app, ui, recorded.status, &window);
+  QListWidget& files = Widget<QListWidget>("FileList");
   std::string first = home.File("first"), second = home.File("second");
 
   TwoFolders() {
@@ -70,7 +70,7 @@ struct TwoFolders : QtFixture {
     home.Write("first/TREND.TXT", AsciiFileText(TrendCycleBars(150, 24, 0.1), "TREND"));
     home.Write("second/OTHER.TXT", AsciiFileText(CycleBars(90, 18, 5), "OTHER"));
     ApplyQuickPath(*app, ui, *panel, "ASCII       TXT    " + first);
-    ShowPanel(*panel, Control::FilePanel);
+    ShowPanel(*panel);
   }
 };
 

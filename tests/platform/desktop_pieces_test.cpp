@@ -25,15 +25,14 @@
 namespace tide {
 namespace {
 
-TEST(PriceMonitorPanel, RegistersEightFieldsShowingTheirCaptions) {
-  ControlRegistry registry;
+TEST(PriceMonitorPanel, NamesEightFieldsShowingTheirCaptions) {
   QWidget parent;
-  PriceMonitorPanel panel(registry, &parent);
-  EXPECT_EQ(registry.Find(Control::PriceMonitorPanel), &panel);
+  PriceMonitorPanel panel(&parent);
+  EXPECT_EQ(panel.objectName(), "PriceMonitorPanel");
   EXPECT_EQ(panel.title(), "Price Monitor");
   const char* captions[] = {"Date", "Open", "High", "Low", "Close", "Cycle", "Phase", "Cursor"};
   for (int k = 0; k < kMonitorFieldCount; ++k) {
-    auto* field = qobject_cast<QLabel*>(registry.Find(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k)));
+    auto* field = panel.findChild<QLabel*>(QString("Monitor") + captions[k]);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), captions[k]);
   }
@@ -41,11 +40,10 @@ TEST(PriceMonitorPanel, RegistersEightFieldsShowingTheirCaptions) {
 }
 
 TEST(SplashWindow, ShowsTheNameAndVersionOnAPanelOfFourFifthsOfTheScreen) {
-  ControlRegistry registry;
-  SplashWindow splash(registry);
+  SplashWindow splash;
   splash.show();
   splash.resize(1000, 800);
-  EXPECT_EQ(registry.Find(Control::SplashWindow), &splash);
+  EXPECT_EQ(splash.objectName(), "SplashWindow");
   QStringList texts;
   for (const QLabel* label : splash.findChildren<QLabel*>()) texts << label->text();
   EXPECT_TRUE(texts.contains("TIDE98"));

@@ -6,23 +6,21 @@
 #include <vector>
 
 #include "shell/customize_panel.h"
-#include "shell/start_up.h"
 #include "shell/window_layout.h"
 #include "platform/customize_panel_widget.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"
 #include "platform/setup_wizard_widgets.h"
-#include "platform/twips.h"
 #include "platform/wizard_prompt.h"
 
 namespace tide {
 namespace {
 
 struct AllPanels : QtFixture {
-  FilePanel* filePanel = new FilePanel(*app, ui, status, registry, &window);
-  CustomizePanelWidget* customizePanel = new CustomizePanelWidget(*app, ui, registry, &window);
-  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, registry, &window};
-  WizardPrompt* wizardPrompt = new WizardPrompt(*app, ui, registry, &window);
+  FilePanel* filePanel = new FilePanel(*app, ui, recorded.status, &window);
+  CustomizePanelWidget* customizePanel = new CustomizePanelWidget(*app, ui, recorded.window, &window);
+  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, recorded.window, &window};
+  WizardPrompt* wizardPrompt = new WizardPrompt(&window);
   QWidget* panels[7] = {filePanel,
                         customizePanel,
                         &wizardWidgets.Step(1),
@@ -30,18 +28,10 @@ struct AllPanels : QtFixture {
                         &wizardWidgets.Step(3),
                         &wizardWidgets.Step(4),
                         wizardPrompt};
-  Views panelViews{.status = status,
-                   .files = *filePanel,
-                   .customize = *customizePanel,
-                   .wizard = wizardWidgets,
-                   .monitor = monitor,
-                   .prompt = *wizardPrompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
-    for (Control control : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
-                            Control::WizardStep3, Control::WizardStep4, Control::WizardPrompt})
-      ui.SetVisible(control, true);
+    for (QWidget* panel : panels) ShowOverlay(*panel, true, &window);
   }
 };
 
@@ -116,38 +106,6 @@ TEST(Panels, ControlsLieInsideTheirContainersWithoutOverlapping) {
       }
     }
   }
-}
-
-class InstantClock final : public MonotonicClock {
- public:
-  std::chrono::steady_clock::time_point Now() override { return now; }
-  void Sleep(std::chrono::steady_clock::duration duration) override { now += duration; }
-  std::chrono::steady_clock::time_point now;
-};
-
-TEST(Panels, StartUpHidesThemAndPlacesThemInTheChartArea) {
-  AllPanels f;
-  auto* chartArea = new QWidget(&f.window);
-  f.registry.Register(Control::ChartArea, chartArea);
-  for (QWidget* panel : f.panels) panel->setParent(chartArea);
-  InstantClock clock;
-  StartUp(*f.app, f.ui, f.panelViews, clock, f.home.Path());
-
-  const ScreenResolution dpi = ResolutionOf(chartArea);
-  const WindowLayout& layout = f.app->panels.layout;
-  EXPECT_EQ(chartArea->geometry(), TwipsToPixels(layout.chartArea, dpi));
-  const std::pair<Control, TwipsRect> placed[] = {
-      {Control::FilePanel, layout.filePanel},     {Control::CustomizePanel, layout.customizePanel},
-      {Control::WizardStep1, layout.wizardStep},  {Control::WizardStep4, layout.wizardStep},
-      {Control::WizardPrompt, layout.barPickPrompt},
-  };
-  for (const auto& [control, rect] : placed) {
-    QWidget* panel = f.registry.Find(control);
-    EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(panel->geometry(), TwipsToPixels(rect, dpi));
-  }
-  EXPECT_FALSE(f.registry.Find(Control::FileList)->isHidden());
-  EXPECT_TRUE(f.registry.Find(Control::MasterList)->isHidden());
 }
 
 }  // namespace

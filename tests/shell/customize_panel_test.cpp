@@ -127,7 +127,7 @@ TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
   SelectOption(*f.app, CustomizeBox::DateScaleOffOption);
   SetCheckBox(*f.app, CustomizeBox::SinewaveBox, false);
   SetCheckBox(*f.app, CustomizeBox::PhaseBox, false);
-  ApplyCustomize(*f.app, f.ui, f.customize);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
 
   const Settings& s = f.app->settings;
   EXPECT_EQ(s.PriceStyle, 1);
@@ -141,9 +141,9 @@ TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
   EXPECT_EQ(SetupLine(text, 6), " 1 ");
   // Only the spectrum pane is left, at the bottom of the chart area.
   const float h = f.app->panels.layout.chartArea.height;
-  EXPECT_EQ(f.ui.bounds[Control::CyclePane], (TwipsRect{0, 0.87f * h, 12000, 0.13f * h}));
-  EXPECT_EQ(f.ui.bounds[Control::SinePane].height, 0);
-  EXPECT_EQ(f.ui.bounds[Control::PricePane].height, 0.83f * h);
+  EXPECT_EQ(f.window.bounds[WindowPart::CyclePane], (TwipsRect{0, 0.87f * h, 12000, 0.13f * h}));
+  EXPECT_EQ(f.window.bounds[WindowPart::SinePane].height, 0);
+  EXPECT_EQ(f.window.bounds[WindowPart::PricePane].height, 0.83f * h);
   EXPECT_FALSE(f.customize.Visible());
   EXPECT_EQ(f.ui.yields, 2);
   EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
@@ -155,14 +155,14 @@ TEST(SettingsControls, SpacingFromTheToolbarIsSavedOnlyBySetAndExitOrExit) {
   RunToolbarCommand(*f.app, f.ui, f.views, "Increase Spacing");
   EXPECT_EQ(f.app->settings.BarSpacing, 16);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 8 ");
-  ApplyCustomize(*f.app, f.ui, f.customize);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
   RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
   RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
   RunToolbarCommand(*f.app, f.ui, f.views, "Exit");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 4 ");
-  EXPECT_TRUE(f.ui.ended);
+  EXPECT_TRUE(f.window.ended);
 }
 
 }  // namespace

@@ -72,10 +72,10 @@ TEST(QuickPathStep1, DeleteRewritesTheFileAndTheNextRowBecomesTheDefault) {
   ShellFixture f;
   f.home.Write("QwkPath.DAT", kEnsign + "/one\r\n" + kAscii + "/two\r\n" + kEnsign + "/three");
   ReadQuickPaths(*f.app, f.ui, f.wizard);
-  DeleteQuickPath(*f.app, f.ui, f.wizard);  // nothing selected: nothing happens
+  DeleteQuickPath(*f.app, f.ui, f.wizard, f.window);  // nothing selected: nothing happens
   EXPECT_EQ(f.app->panels.wizard.QuickPaths.size(), 3u);
   ClickQuickPathRow(*f.app, f.wizard, 0);
-  DeleteQuickPath(*f.app, f.ui, f.wizard);
+  DeleteQuickPath(*f.app, f.ui, f.wizard, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), kAscii + "/two\r\n" + kEnsign + "/three\r\n");
   EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/two", "/three"}));
   EXPECT_EQ(f.app->panels.wizard.QuickPathSelected, -1);

@@ -66,7 +66,7 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
   const int row = RowOf(f.app->panels.wizard, data.File("TT"));
   ASSERT_GE(row, 0);
   OpenDirectoryRow(*f.app, f.wizard, row);
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
 
   const std::string entry = "Technical Tools    " + data.File("TT");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n");
@@ -79,7 +79,7 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
 
   // The same type and directory again: a second, identical entry.
   WalkToStep4(f, 6, -1, data.File("TT"));
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n" + entry + "\r\n");
 }
 
@@ -88,7 +88,7 @@ TEST(WizardFinish, AsciiExtensionChoosesTheFilesOffered) {
   TempFolder data;
   for (const char* name : {"a.TXT", "b.csv", "c.txt"}) data.Write(name, "x");
   WalkToStep4(f, 0, 6, data.Path());
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.app->shell.DataType.substr(12), "TXT");
   EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.TXT", "c.txt"}));
 }
@@ -99,7 +99,7 @@ TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
   OpenDirectoryRow(*f.app, f.wizard, 0);  // the root heads the list
   EXPECT_EQ(f.wizard.lists[WizardList::DirectoryList].front(), "/");
   EXPECT_EQ(f.wizard.listSelection[WizardList::DirectoryList], 0);
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             /\r\n");
   EXPECT_EQ(f.app->shell.DataPath, "/");
 }
@@ -248,13 +248,13 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
   ShellFixture f;
   f.app->shell.DataType = "Ensign         ";
   f.app->panels.wizard.DirectoryPath = user.Path();
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, user.File("nowhere"));
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, user.File("nowhere"));
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, user.File("data"));
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, user.File("data"));
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n");
   // An emptied box: the folder open, and no message.
   const std::size_t messages = f.ui.messages.size();
-  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, " ");
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, " ");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n" + "Ensign             " +
                                            user.File("data") + "\r\n");
   EXPECT_EQ(f.ui.messages.size(), messages);

@@ -34,9 +34,6 @@ struct ShellFixture : RecordingViews {
     app->charts = &charts;
   }
 
-  // Whether no panel has been shown or hidden.
-  bool PanelsUntouched() const { return ui.visible.empty() && Untouched(); }
-
   // The text of a file in the home folder; nothing when it does not exist.
   std::optional<std::string> HomeText(const std::string& name) const { return ReadFileBytes(home.File(name)); }
 };

@@ -17,7 +17,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
     std::function<void(ShellFixture&)> check;
   };
   const Case cases[] = {
-      {"Exit", [](ShellFixture& f) { EXPECT_TRUE(f.HomeText("Setup.DAT").has_value()); EXPECT_TRUE(f.ui.ended); }},
+      {"Exit", [](ShellFixture& f) { EXPECT_TRUE(f.HomeText("Setup.DAT").has_value()); EXPECT_TRUE(f.window.ended); }},
       {"Print", [](ShellFixture& f) { EXPECT_EQ(f.charts.calls, std::vector<std::string>{"print"}); }},
       {"Setup Wizard",
        [](ShellFixture& f) {
@@ -68,9 +68,9 @@ TEST(ToolbarCommands, UnknownKeysDoNothing) {
     SCOPED_TRACE(key);
     ShellFixture f;
     RunToolbarCommand(*f.app, f.ui, f.views, key);
-    EXPECT_TRUE(f.PanelsUntouched());
+    EXPECT_TRUE(f.Untouched());
     EXPECT_TRUE(f.charts.calls.empty());
-    EXPECT_FALSE(f.ui.ended);
+    EXPECT_FALSE(f.window.ended);
   }
 }
 
@@ -112,10 +112,10 @@ TEST(ToolbarPriceMonitor, TogglesPointerAndPanel) {
   ShellFixture f;
   RunToolbarCommand(*f.app, f.ui, f.views, "Price Monitor");
   EXPECT_EQ(f.app->shell.PriceMonitorOn, 1);
-  EXPECT_EQ(f.ui.windowCursors[Control::MainWindow], Cursor::CrossHair);
+  EXPECT_EQ(f.window.windowCursors[TopWindow::Main], Cursor::CrossHair);
   RunToolbarCommand(*f.app, f.ui, f.views, "Price Monitor");
   EXPECT_EQ(f.app->shell.PriceMonitorOn, 0);
-  EXPECT_EQ(f.ui.windowCursors[Control::MainWindow], Cursor::Default);
+  EXPECT_EQ(f.window.windowCursors[TopWindow::Main], Cursor::Default);
   EXPECT_FALSE(f.monitor.Visible());
   EXPECT_EQ(f.ui.yields, 2);
 }
@@ -141,11 +141,12 @@ TEST(ToolbarFiles, OpensOnTheFirstQuickPathWhenItsDirectoryHoldsFiles) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = c.quickPaths;
-    f.wizard.steps[3] = f.ui.visible[Control::TradeGrid] = true;
+    f.wizard.steps[3] = true;
+    f.trades.shown = true;
     RunToolbarCommand(*f.app, f.ui, f.views, "Files");
     EXPECT_TRUE(f.files.visible[FilePart::Panel]);
     EXPECT_FALSE(f.wizard.steps[3]);
-    EXPECT_FALSE(f.ui.visible[Control::TradeGrid]);
+    EXPECT_FALSE(f.trades.Visible());
     EXPECT_EQ(f.app->shell.DataType, c.dataType);
     EXPECT_EQ(f.files.visible.count(FilePart::MasterList) == 1 && f.files.visible[FilePart::MasterList], c.masterList);
     EXPECT_EQ(f.app->panels.fileList.Items, c.files);
@@ -174,7 +175,7 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
   const auto middle = [](ShellFixture& f) {
     return std::vector<bool>{f.files.visible[FilePart::Panel], f.customize.Visible(), f.wizard.steps[1],
                              f.wizard.steps[2], f.wizard.steps[3], f.wizard.steps[4],
-                             f.ui.visible[Control::TradeGrid]};
+                             f.trades.Visible()};
   };
   const std::pair<const char*, std::vector<bool>> cases[] = {
       {"Files", {true, false, false, false, false, false, false}},
@@ -188,7 +189,7 @@ TEST(ToolbarPanels, APanelOfTheMiddleHidesTheOthers) {
     f.files.visible[FilePart::Panel] = true;
     f.customize.shown = true;
     for (int step = 1; step <= 4; ++step) f.wizard.steps[step] = true;
-    f.ui.visible[Control::TradeGrid] = true;
+    f.trades.shown = true;
     RunToolbarCommand(*f.app, f.ui, f.views, key);
     EXPECT_EQ(middle(f), shown);
   }
@@ -200,10 +201,10 @@ TEST(ToolbarHelp, ShowsTheHelpFileOrSaysItIsMissing) {
   RunToolbarCommand(*f.app, f.ui, f.views, "Help");
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "The help file " + f.home.File("TIDE.html") + " was not found.");
-  EXPECT_TRUE(f.ui.helpShown.empty());
+  EXPECT_TRUE(f.window.helpShown.empty());
   f.home.Write("TIDE.html", "<html></html>");
   RunToolbarCommand(*f.app, f.ui, f.views, "Help");
-  EXPECT_EQ(f.ui.helpShown, std::vector<std::string>{f.home.File("TIDE.html")});
+  EXPECT_EQ(f.window.helpShown, std::vector<std::string>{f.home.File("TIDE.html")});
 }
 
 }  // namespace

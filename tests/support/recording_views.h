@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "advice/trade_wizard.h"
@@ -12,6 +13,7 @@
 #include "import/reader_dispatch.h"
 #include "shell/customize_panel.h"
 #include "shell/setup_wizard.h"
+#include "shell/window_layout.h"
 #include "shell/views.h"
 #include "state/monitor_fields.h"
 
@@ -21,6 +23,33 @@ namespace tide {
 struct ShownRecord {
   std::optional<bool> shown;
   bool Visible() const { return shown.value_or(false); }
+};
+
+class RecordingMainWindow final : public MainWindowView {
+ public:
+  std::map<TopWindow, bool> shown;
+  std::vector<std::pair<TopWindow, bool>> showChanges;  // every ShowWindow, in order
+  std::map<TopWindow, Cursor> windowCursors;
+  std::map<WindowPart, TwipsRect> bounds;
+  TwipsRect workArea{0, 0, 14400, 10800};
+  float toolbarHeight = 600;
+  std::string chartHintCaption;
+  ShownRecord chartHint;
+  std::vector<std::string> helpShown;
+  bool ended = false;
+
+  void ShowWindow(TopWindow window, bool isShown) override {
+    shown[window] = isShown;
+    showChanges.emplace_back(window, isShown);
+  }
+  void SetWindowCursor(TopWindow window, Cursor cursor) override { windowCursors[window] = cursor; }
+  void Place(WindowPart part, const TwipsRect& rect) override { bounds[part] = rect; }
+  TwipsRect DesktopWorkArea() override { return workArea; }
+  float ToolbarHeight() override { return toolbarHeight; }
+  void SetChartHint(std::string_view caption) override { chartHintCaption = std::string(caption); }
+  void ShowChartHint(bool isShown) override { chartHint.shown = isShown; }
+  void ShowHelp(std::string_view helpFile) override { helpShown.emplace_back(helpFile); }
+  void EndProgram() override { ended = true; }
 };
 
 class RecordingStatusLine final : public StatusLineView {
@@ -97,28 +126,38 @@ class RecordingWizardPrompt final : public WizardPromptView, public ShownRecord 
   void Show(bool isShown) override { shown = isShown; }
 };
 
+class RecordingTradeGrid final : public TradeGridView, public ShownRecord {
+ public:
+  void Show(bool isShown) override { shown = isShown; }
+};
+
 // One recording view of each kind, and the shell's views over them.
 struct RecordingViews {
+  RecordingMainWindow window;
   RecordingStatusLine status;
   RecordingFilePanel files;
   RecordingCustomize customize;
   RecordingSetupWizard wizard;
   RecordingPriceMonitor monitor;
   RecordingWizardPrompt prompt;
-  Views views{.status = status,
+  RecordingTradeGrid trades;
+  Views views{.window = window,
+              .status = status,
               .files = files,
               .customize = customize,
               .wizard = wizard,
               .monitor = monitor,
-              .prompt = prompt};
+              .prompt = prompt,
+              .trades = trades};
 
   RecordingViews() = default;
   RecordingViews(const RecordingViews&) = delete;
   RecordingViews& operator=(const RecordingViews&) = delete;
 
-  // Whether no view has been shown or hidden.
+  // Whether no window or panel has been shown or hidden.
   bool Untouched() const {
-    return files.visible.empty() && !customize.shown && wizard.steps.empty() && !monitor.shown && !prompt.shown;
+    return window.shown.empty() && !window.chartHint.shown && files.visible.empty() && !customize.shown &&
+           wizard.steps.empty() && !monitor.shown && !prompt.shown && !trades.shown;
   }
 };
 
