@@ -33,7 +33,8 @@ void MovePointer(AppState& app, PriceMonitorView& monitor, Pane pane, float x, f
 // ViewEndBar's half slot), and after a left press on any pane a dashed red
 // marker through the price, sine and phase panes, and the cycle pane when the
 // spectrum is off.
-void ReleaseOnPane(AppState& app, Ui& ui, WizardPromptView& prompt, const ChartPanes& panes, Pane pane, float x, float y);
+void ReleaseOnPane(AppState& app, Ui& ui, WizardPromptView& prompt, const ChartPanes& panes, Pane pane, float x,
+                   float y);
 
 // A release on the date pane: only the Wizard's branch, with bar 0.
 void ReleaseOnDatePane(AppState& app, Ui& ui, WizardPromptView& prompt);

@@ -40,8 +40,6 @@ ChartPanes PanesOf(std::array<QtPaneSurface, kPaneCount>& surfaces) {
   return panes;
 }
 
-constexpr WindowPart kPaneParts[kPaneCount] = {WindowPart::DatePane, WindowPart::PricePane, WindowPart::SinePane,
-                                               WindowPart::PhasePane, WindowPart::CyclePane};
 constexpr const char* kPaneNames[kPaneCount] = {"DatePane", "PricePane", "SinePane", "PhasePane", "CyclePane"};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -63,7 +61,6 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
   setFocusPolicy(Qt::StrongFocus);
   setObjectName("MainWindow");
   ui_.SetMainWindow(this);
-  parts_[static_cast<std::size_t>(WindowPart::MainWindow)] = this;
 
   BuildToolbar();
   BuildChartArea();
@@ -127,7 +124,6 @@ void MainWindow::BuildChartArea() {
     paneWidgets_[index] = new PaneWidget(app_, ui_, *priceMonitor_, *wizardPrompt_, static_cast<Pane>(k),
                                          surfaces_[index], charts_.Panes(), chartArea_);
     paneWidgets_[index]->setObjectName(kPaneNames[index]);
-    parts_[static_cast<std::size_t>(kPaneParts[index])] = paneWidgets_[index];
   }
   // The hint lies over the empty panes; the mouse passes through it to them.
   chartHint_ = new QLabel(chartArea_);
@@ -155,13 +151,12 @@ void MainWindow::BuildChartArea() {
                        .monitor = *priceMonitor_,
                        .prompt = *wizardPrompt_,
                        .trades = *trades});
-  using W = WindowPart;
-  for (const auto& [part, widget] : std::initializer_list<std::pair<WindowPart, QWidget*>>{
-           {W::ChartArea, chartArea_}, {W::TradeGrid, trades}, {W::WizardStep1, &wizard_->Step(1)},
-           {W::WizardStep2, &wizard_->Step(2)}, {W::WizardStep3, &wizard_->Step(3)},
-           {W::WizardStep4, &wizard_->Step(4)}, {W::FilePanel, filePanel_}, {W::CustomizePanel, customize},
-           {W::PriceMonitorPanel, priceMonitor_}, {W::WizardPrompt, wizardPrompt_}})
-    parts_[static_cast<std::size_t>(part)] = widget;
+  // In WindowPart order.
+  parts_ = {this,
+            chartArea_,
+            paneWidgets_[0], paneWidgets_[1], paneWidgets_[2], paneWidgets_[3], paneWidgets_[4],
+            trades, &wizard_->Step(1), &wizard_->Step(2), &wizard_->Step(3), &wizard_->Step(4), filePanel_, customize,
+            priceMonitor_, wizardPrompt_};
 }
 
 void MainWindow::KeepCaptionsWhole() {

@@ -98,7 +98,7 @@ class MainWindow final : public QWidget, public MainWindowView, public StatusLin
   FilePanel* filePanel_ = nullptr;
   std::unique_ptr<SetupWizardWidgets> wizard_;
   QLabel* status_ = nullptr;
-  std::array<QWidget*, kWindowPartCount> parts_{};  // what Place places, by WindowPart
+  std::array<QWidget*, kWindowPartCount> parts_{};  // what Place places
   std::unique_ptr<HelpWindow> help_;
   std::function<void()> programEnd_;
   float toolbarHeight_ = 600;  // in twips

@@ -41,6 +41,8 @@ bool HoldsKeyboardFocus(const QWidget& widget) {
   return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
 }
 
+// The chart area passes the keys it does not use on to the main window, whose
+// keys they are.
 void GiveKeysToCharts(QWidget& widget, QWidget* charts) {
   if (charts != nullptr && charts->focusPolicy() != Qt::NoFocus && charts->isVisibleTo(charts->window())) {
     charts->setFocus(Qt::OtherFocusReason);
@@ -58,7 +60,8 @@ void TakeKeyboardFocus(QWidget& widget) {
            (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
   };
   if (takesKeys(widget)) {
-    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget())) widget.setFocus(Qt::OtherFocusReason);
+    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget()))
+      widget.setFocus(Qt::OtherFocusReason);
     return;
   }
   if (HoldsKeyboardFocus(widget)) return;

@@ -15,23 +15,10 @@ namespace tide {
 // the Style, Spectrum and Date Scale pairs, and the eight line options in
 // LineOption order.
 enum class CustomizeBox {
-  SinewaveBox,
-  PhaseBox,
-  SpectrumBox,
-  BarsOption,
-  LineOnClosesOption,
-  SpectrumOnOption,
-  SpectrumOffOption,
-  DateScaleOnOption,
-  DateScaleOffOption,
-  CycleModeOption,
-  TrendModeOption,
-  FastMovingAverageOption,
-  SlowMovingAverageOption,
-  LeadSinewaveOption,
-  SinewaveOption,
-  PhaseOption,
-  PredictionOption,
+  SinewaveBox, PhaseBox, SpectrumBox,
+  BarsOption, LineOnClosesOption, SpectrumOnOption, SpectrumOffOption, DateScaleOnOption, DateScaleOffOption,
+  CycleModeOption, TrendModeOption, FastMovingAverageOption, SlowMovingAverageOption, LeadSinewaveOption,
+  SinewaveOption, PhaseOption, PredictionOption,
 };
 constexpr int kCustomizeBoxCount = static_cast<int>(CustomizeBox::PredictionOption) + 1;
 

@@ -38,7 +38,8 @@ void SelectQuickPath(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView
 
 // "Delete": removes the selected row from QwkPath.DAT (read again under its
 // lock, since another program may have changed it) and shows the lists as
-// the file now stands; nothing without a selected row.
+// the file now stands, and the chart hint in step with them; nothing without
+// a selected row.
 void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view, MainWindowView& window);
 
 // Appends an entry to QwkPath.DAT in the same way (Finish). A folder the file

@@ -100,7 +100,8 @@ void OpenDirectoryRow(AppState& app, SetupWizardView& view, int row);
 bool OpenTypedFolder(AppState& app, Ui& ui, SetupWizardView& view, std::string_view typed);
 
 // "Finish" on step 4: the new Quick Path from DataType and the directory
-// list's path, appended and saved, and its files listed.
+// list's path, appended and saved, its files listed, and the chart hint put
+// in step with it.
 void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window);
 // "Finish" with the folder box as the user left it: a folder typed there and
 // not yet opened is opened first; one that is not there stores nothing.

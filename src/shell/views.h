@@ -1,5 +1,6 @@
-// The panels and windows the shell shows, each through its own view; the
-// desktop owns them. A function that needs a single one takes that one.
+// Every panel and window the shell shows, each through its own view, for the
+// commands that reach many of them (the toolbar's, the start-up); the
+// desktop owns them. A function that uses one or two takes those.
 #pragma once
 
 #include "advice/trade_wizard.h"

@@ -1,6 +1,7 @@
 // The window layout: every pane and panel placed as fixed fractions of its
 // container, so that the main window fills the desktop work area at any
-// resolution. Pure geometry in twips.
+// resolution. Pure geometry in twips; the main window's view takes it to the
+// screen.
 #pragma once
 
 #include <cstdint>
@@ -18,22 +19,10 @@ struct Views;
 // What the main window places, in twips: itself on the desktop, the chart
 // area below its toolbar, and the panes and panels in the chart area.
 enum class WindowPart {
-  MainWindow,
-  ChartArea,
-  DatePane,
-  PricePane,
-  SinePane,
-  PhasePane,
-  CyclePane,
-  TradeGrid,
-  WizardStep1,
-  WizardStep2,
-  WizardStep3,
-  WizardStep4,
-  FilePanel,
-  CustomizePanel,
-  PriceMonitorPanel,
-  WizardPrompt,
+  MainWindow, ChartArea,
+  DatePane, PricePane, SinePane, PhasePane, CyclePane,
+  TradeGrid, WizardStep1, WizardStep2, WizardStep3, WizardStep4, FilePanel, CustomizePanel,
+  PriceMonitorPanel, WizardPrompt,
 };
 constexpr int kWindowPartCount = static_cast<int>(WindowPart::WizardPrompt) + 1;
 

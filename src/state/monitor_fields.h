@@ -23,6 +23,7 @@ class PriceMonitorView {
 
 // Keeps the texts in view.MonitorFields and shows each in its field, in
 // MonitorField order.
-void ShowMonitorFields(ViewState& view, PriceMonitorView& monitor, const std::array<std::string, kMonitorFieldCount>& texts);
+void ShowMonitorFields(ViewState& view, PriceMonitorView& monitor,
+                       const std::array<std::string, kMonitorFieldCount>& texts);
 
 }  // namespace tide

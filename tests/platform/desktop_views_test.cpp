@@ -125,7 +125,8 @@ TEST(DesktopViews, EveryCallShowsInItsWidgetWithoutEchoes) {
   // The lists: filled, and a row selected where the shell selects one.
   const std::vector<std::string> rows = {"CYCLE20.TXT", "RANDWALK.TXT"};
   const auto list = [&f](const char* name) { return [&f, name] { return Rows(f.Widget<QListWidget>(name)); }; };
-  cases.push_back({"file list", [&] { views.files.SetFileList(rows); }, list("FileList"), "CYCLE20.TXT|RANDWALK.TXT @-1"});
+  cases.push_back(
+      {"file list", [&] { views.files.SetFileList(rows); }, list("FileList"), "CYCLE20.TXT|RANDWALK.TXT @-1"});
   cases.push_back({"master list", [&] { views.files.SetMasterList({"GOLD                    "}); }, list("MasterList"),
                    "GOLD                     @-1"});
   cases.push_back({"portfolio list", [&] { views.files.SetPortfolioList(rows, 1); }, list("PortfolioList"),

@@ -54,8 +54,10 @@ TEST(QuickPathStartUp, FirstEntryBecomesCurrentAndListsStayInStep) {
   ReadQuickPaths(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
   EXPECT_EQ(f.app->shell.DataPath, "/data/ensign");
-  EXPECT_EQ(f.app->panels.wizard.QuickPaths, (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
-  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes], (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
+  EXPECT_EQ(f.app->panels.wizard.QuickPaths,
+            (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes],
+            (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
   EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/data/ensign", "/data/text"}));
   // The start-up leaves the file as it was, short line and all.
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "short\r\n" + kEnsign + "/data/ensign\r\n" + kAscii + "/data/text\r\n");

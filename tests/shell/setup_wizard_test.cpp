@@ -70,7 +70,8 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
 
   const std::string entry = "Technical Tools    " + data.File("TT");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n");
-  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes], (std::vector<std::string>{"ASCII       TXT", "Technical Tools"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes],
+            (std::vector<std::string>{"ASCII       TXT", "Technical Tools"}));
   EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/old", data.File("TT")}));
   EXPECT_EQ(f.app->shell.DataPath, data.File("TT"));
   EXPECT_FALSE(f.wizard.steps[4]);
