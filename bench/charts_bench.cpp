@@ -84,7 +84,7 @@ void BM_RedrawCharts_QtSurfaceReplay(benchmark::State& state) {
   ConsoleUi ui(std::cerr);
   auto app = LoadLongSample(ui);
   QtChartImage chart;
-  const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, ui.ToolbarHeight(), 7);
+  const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, kPictureToolbarHeight, 7);
   QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   for (auto _ : state) {
     RedrawCharts(ChartInputsOf(*app), ui, chart.Panes());
@@ -106,7 +106,7 @@ void BM_Repaint(benchmark::State& state) {
   auto app = LoadLongSample(ui);
   QtChartImage chart;
   RedrawCharts(ChartInputsOf(*app), ui, chart.Panes());
-  const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, ui.ToolbarHeight(), 7);
+  const ChartPicture picture = ChartPictureFor(kScreenWidth, kScreenHeight, kPictureToolbarHeight, 7);
   QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&screen);

@@ -36,16 +36,15 @@ std::string BenchHome() {
 
 struct Desktop {
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
-  ControlRegistry registry;
-  QtUi ui{registry};
-  SplashWindow splash{registry};
-  MainWindow window{*app, ui, registry};
+  QtUi ui;
+  SplashWindow splash;
+  MainWindow window{*app, ui, splash};
 
   explicit Desktop(const std::string& home) {
     app->shell.HomeFolder = home;
-    ui.SetProgramEnd([] {});
+    window.SetProgramEnd([] {});
     InstantClock clock;
-    StartUp(*app, ui, clock, home);
+    StartUp(*app, ui, window.ShellViews(), clock, home);
   }
 };
 
@@ -75,7 +74,7 @@ void BM_IncreaseSpacingToPanesRepainted(benchmark::State& state) {
   EnsureQtApplication();
   Desktop desktop(BenchHome());
   desktop.window.resize(1920, 1080);
-  RunToolbarCommand(*desktop.app, desktop.ui, "First File");
+  RunToolbarCommand(*desktop.app, desktop.ui, desktop.window.ShellViews(), "First File");
   for (auto _ : state) {
     desktop.app->settings.BarSpacing = 1;
     const auto start = std::chrono::steady_clock::now();

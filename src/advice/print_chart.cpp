@@ -75,9 +75,11 @@ TwipsRect PictureRectOnPage(const PictureSize& picture, const PictureSize& print
           static_cast<float>(width), static_cast<float>(height)};
 }
 
-void PrintChart(AppState& app, Ui& ui, ScreenPrinter& printer) { PrintChart(app, ui, printer, Today()); }
+void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer) {
+  PrintChart(app, ui, monitor, printer, Today());
+}
 
-void PrintChart(AppState& app, Ui& ui, ScreenPrinter& printer, const CalendarDay& today) {
+void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer, const CalendarDay& today) {
   const PictureSize screen = printer.ScreenSize();
   printer.SetLandscape(screen.width > screen.height);
   // A cancelled dialogue prints nothing: the user asked not to print.
@@ -90,7 +92,7 @@ void PrintChart(AppState& app, Ui& ui, ScreenPrinter& printer, const CalendarDay
   // The change of the last bar is taken in Single; with one bar loaded it reads
   // slot 0, which no reader writes.
   const Single change = s.BarClose[last] - s.BarClose[last - 1];
-  ShowMonitorFields(app.view, ui,
+  ShowMonitorFields(app.view, monitor,
                     {StandardText(s.BarDate[last]) + tail, FormatPrice(s.BarOpen[last]) + tail,
                      FormatPrice(s.BarHigh[last]) + tail, FormatPrice(s.BarLow[last]) + tail,
                      FormatPrice(s.BarClose[last]) + tail, FormatPrice(change) + tail,

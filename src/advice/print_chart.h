@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/app_state.h"
+#include "state/monitor_fields.h"
 #include "state/screen_printer.h"
 
 namespace tide {
@@ -27,8 +28,8 @@ struct CalendarDay {
 // blanks), one pass of the event loop, the busy pointer, the capture, the
 // heading and the picture on the page, the end of the job and the default
 // pointer. The heading is dated today.
-void PrintChart(AppState& app, Ui& ui, ScreenPrinter& printer);
-void PrintChart(AppState& app, Ui& ui, ScreenPrinter& printer, const CalendarDay& today);
+void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer);
+void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer, const CalendarDay& today);
 
 // The heading: the security shown (the window title's name), its last bar's
 // date and the date printed, "NAME   last bar 1996-07-12   printed 2024-12-13".

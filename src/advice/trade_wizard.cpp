@@ -113,9 +113,9 @@ bool CanAdviseOnBar(const AnalysisStore& s, int bar) {
   return bar >= 2 && bar - 1 >= s.FirstBar && bar <= s.LastBar && bar <= kMaxBar;
 }
 
-void ShowTradeWizard(AppState& app, Ui& ui, int bar) {
+void ShowTradeWizard(AppState& app, Ui& ui, WizardPromptView& prompt, int bar) {
   if (!CanAdviseOnBar(app.store, bar)) return;
-  ui.SetVisible(Control::WizardPrompt, false);
+  prompt.Show(false);
   ui.ShowMessage(TradeWizardText(app.store, bar), kTradeWizardTitle);
   app.shell.WizardPickMode = 0;
 }

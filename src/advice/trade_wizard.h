@@ -10,6 +10,13 @@ namespace tide {
 
 constexpr const char* kTradeWizardTitle = "TIDE98 Trade Wizard";
 
+// The prompt that asks for a price bar to be picked for the Wizard.
+class WizardPromptView {
+ public:
+  virtual ~WizardPromptView() = default;
+  virtual void Show(bool shown) = 0;
+};
+
 // The advice for bar (reads bar and bar - 1, which must both be store slots):
 // the date line, then the cycle-mode or trend-mode paragraphs, separated by
 // CR LF CR LF.
@@ -24,6 +31,6 @@ bool CanAdviseOnBar(const AnalysisStore& s, int bar);
 // (a release left of the data, in the prediction zone or on the date scale)
 // is ignored and the Wizard keeps waiting. Otherwise hides the prompt, shows
 // the advice titled "TIDE98 Trade Wizard" and ends the pick mode.
-void ShowTradeWizard(AppState& app, Ui& ui, int bar);
+void ShowTradeWizard(AppState& app, Ui& ui, WizardPromptView& prompt, int bar);
 
 }  // namespace tide

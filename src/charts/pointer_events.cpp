@@ -41,9 +41,9 @@ float CursorValue(const AnalysisStore& s, Pane pane, float y) {
 // The Wizard's branch of a release. A bar the Wizard cannot advise on (left
 // of the data, in the prediction zone, on the date scale) is ignored and the
 // Wizard keeps waiting.
-void PickWizardBar(AppState& app, Ui& ui, int bar) {
+void PickWizardBar(AppState& app, Ui& ui, WizardPromptView& prompt, int bar) {
   if (!CanAdviseOnBar(app.store, bar)) return;
-  ShowTradeWizard(app, ui, bar);
+  ShowTradeWizard(app, ui, prompt, bar);
   ui.SetCursor(Cursor::Arrow);
 }
 
@@ -80,7 +80,7 @@ void PressOnPane(AppState& app, Pane pane, int button) {
   app.view.PressedButton = static_cast<std::int16_t>(button);
 }
 
-void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
+void MovePointer(AppState& app, PriceMonitorView& monitor, Pane pane, float x, float y) {
   if (pane == Pane::Date) return;
   const AnalysisStore& s = app.store;
   const int bar = ReadoutBar(ChartInputsOf(app), x);
@@ -89,25 +89,26 @@ void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y) {
   const std::string cursor = FormatPrice(CursorValue(s, pane, y)) + tail;
   // Left of FirstBar the slots hold no bar of the security: nothing to read.
   if (bar < s.FirstBar || bar < 1) {
-    ShowMonitorFields(app.view, ui, {"", "", "", "", "", "", "", cursor});
+    ShowMonitorFields(app.view, monitor, {"", "", "", "", "", "", "", cursor});
     return;
   }
-  ShowMonitorFields(app.view, ui,
+  ShowMonitorFields(app.view, monitor,
                     {StandardText(s.BarDate[bar]) + tail, FormatPrice(s.BarOpen[bar]) + tail,
                      FormatPrice(s.BarHigh[bar]) + tail, FormatPrice(s.BarLow[bar]) + tail,
                      FormatPrice(s.BarClose[bar]) + tail, FormatPrice(s.DominantCycle[bar]) + tail,
                      FormatPrice(s.Phase[bar]) + tail, cursor});
 }
 
-void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, float x, float /*y*/) {
+void ReleaseOnPane(AppState& app, Ui& ui, WizardPromptView& prompt, const ChartPanes& panes, Pane pane, float x,
+                   float /*y*/) {
   if (pane == Pane::Date) {
-    ReleaseOnDatePane(app, ui);
+    ReleaseOnDatePane(app, ui, prompt);
     return;
   }
   if (app.store.LastBar == 0) return;
   const int bar = ReleaseBar(ChartInputsOf(app), x);
   if (app.shell.WizardPickMode == 1) {
-    PickWizardBar(app, ui, bar);
+    PickWizardBar(app, ui, prompt, bar);
     return;
   }
   const int button = app.view.PressedButton;
@@ -119,10 +120,10 @@ void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, fl
   if (SpacingsLeftOfAxis(app.settings, x) > 10.5 && button == kLeftButton) DrawMarker(ChartInputsOf(app), panes, bar);
 }
 
-void ReleaseOnDatePane(AppState& app, Ui& ui) {
+void ReleaseOnDatePane(AppState& app, Ui& ui, WizardPromptView& prompt) {
   // The date pane gives the Wizard bar 0, which lies outside 2..LastBar: the
   // release is ignored and the Wizard keeps waiting.
-  if (app.shell.WizardPickMode == 1) PickWizardBar(app, ui, 0);
+  if (app.shell.WizardPickMode == 1) PickWizardBar(app, ui, prompt, 0);
 }
 
 }  // namespace tide

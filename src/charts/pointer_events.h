@@ -4,7 +4,9 @@
 #pragma once
 
 #include "charts/chart_inputs.h"
+#include "advice/trade_wizard.h"
 #include "charts/chart_panes.h"
+#include "state/monitor_fields.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -24,7 +26,7 @@ void PressOnPane(AppState& app, Pane pane, int button);
 // FirstBar (or bar 1) the bar's fields are empty and only the scale value
 // shows; right of LastBar, or with nothing loaded, nothing changes. The date
 // pane has no move handler.
-void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y);
+void MovePointer(AppState& app, PriceMonitorView& monitor, Pane pane, float x, float y);
 
 // A release on the price, sine, phase or cycle pane: with the Wizard waiting,
 // the Wizard's advice for the release bar; otherwise on the price pane after
@@ -32,9 +34,10 @@ void MovePointer(AppState& app, Ui& ui, Pane pane, float x, float y);
 // ViewEndBar's half slot), and after a left press on any pane a dashed red
 // marker through the price, sine and phase panes, and the cycle pane when the
 // spectrum is off.
-void ReleaseOnPane(AppState& app, Ui& ui, const ChartPanes& panes, Pane pane, float x, float y);
+void ReleaseOnPane(AppState& app, Ui& ui, WizardPromptView& prompt, const ChartPanes& panes, Pane pane, float x,
+                   float y);
 
 // A release on the date pane: only the Wizard's branch, with bar 0.
-void ReleaseOnDatePane(AppState& app, Ui& ui);
+void ReleaseOnDatePane(AppState& app, Ui& ui, WizardPromptView& prompt);
 
 }  // namespace tide

@@ -33,6 +33,7 @@ int RunList(const std::vector<std::string>& args, const CommandIo& io) {
   }
   AppState app;
   ConsoleUi ui(err);
+  NoFilePanel files;
   const std::string& dir = operands[0];
   const bool master = Exists(FindFileIgnoringCase(dir, kMasterFileName));
   const bool qmaster = Exists(FindFileIgnoringCase(dir, kQMasterFileName));
@@ -40,11 +41,11 @@ int RunList(const std::vector<std::string>& args, const CommandIo& io) {
   bool listed = false;
   if (master || !qmaster) {
     app.shell.DataPath = dir;
-    listed = ReadMasterFile(app, ui);
+    listed = ReadMasterFile(app, ui, files);
   }
   if (!master) {
     app.shell.DataPath = dir;
-    listed = ReadQMasterFile(app, ui);
+    listed = ReadQMasterFile(app, ui, files);
   }
   if (!listed) return 1;
   const ShellState& shell = app.shell;

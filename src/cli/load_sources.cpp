@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "shell/analysis_run.h"
+#include "cli/console_ui.h"
 #include "cli/data_source.h"
 
 namespace tide {
@@ -37,10 +38,12 @@ int LoadSources(AppState& app, Ui& ui, const SourceOptions& options, std::ostrea
     // The name the list shows, before a failed read puts the last one back.
     SourceLoad load;
     load.name = app.shell.SecurityName;
+    NoFilePanel files;
+    NoStatusLine statusLine;
     if (type.master != MasterFile::None) {
-      RunFromMasterList(app, ui);
+      RunFromMasterList(app, ui, files, statusLine);
     } else {
-      RunFromFileList(app, ui);
+      RunFromFileList(app, ui, files, statusLine);
     }
     load.read = app.shell.LastRunRead;
     load.cause = app.shell.LastRunCause;

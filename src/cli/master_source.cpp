@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/console_ui.h"
 #include "io/case_insensitive_path.h"
 #include "import/master_file.h"
 #include "import/master_list.h"
@@ -48,7 +49,8 @@ bool SelectMasterSource(AppState& app, Ui& ui, const DataFormat& format, const s
   }
   app.shell.DataType = DataTypeOf(format);
   app.shell.DataPath = dir;
-  if (!ReadMasterListOf(app, ui, format.master)) {
+  NoFilePanel files;
+  if (!ReadMasterListOf(app, ui, files, format.master)) {
     error = "no master list to select from";
     return false;
   }

@@ -49,7 +49,7 @@ std::string AbsoluteSource(const std::string& source) {
   return error ? source : absolute.string();
 }
 
-int AddSources(AppState& app, ConsoleUi& ui, const PortfolioOptions& options, std::ostream& err) {
+int AddSources(AppState& app, ConsoleUi& ui, FilePanelView& files, const PortfolioOptions& options, std::ostream& err) {
   const DataFormat* forcedType = options.type.empty() ? nullptr : FormatNamed(options.type);
   if (!options.type.empty() && forcedType == nullptr) {
     err << "tide98: unknown data type '" << options.type << "' (known: " << FormatNames() << ")\n";
@@ -72,7 +72,7 @@ int AddSources(AppState& app, ConsoleUi& ui, const PortfolioOptions& options, st
       status = 1;
       continue;
     }
-    AddToPortfolio(app, ui);
+    AddToPortfolio(app, ui, files);
   }
   return status;
 }
@@ -129,19 +129,20 @@ int RunPortfolio(const std::vector<std::string>& args, const CommandIo& io) {
     return 1;
   }
   ConsoleUi ui(err);
+  NoFilePanel files;
   // A file that cannot be read is reported and left as it is.
-  if (!ReadPortfolio(app, ui)) return 1;
+  if (!ReadPortfolio(app, ui, files)) return 1;
   int status = 0;
   if (options.action == "list") {
     ListPortfolio(app.shell, out);
   } else if (options.action == "sort") {
-    SortPortfolio(app, ui);
+    SortPortfolio(app, ui, files);
   } else if (options.action == "delete") {
     if (!SelectEntry(app.shell, options.operands[0]))
       return UsageError(err, "'" + options.operands[0] + "' is not an entry number");
-    DeleteFromPortfolio(app, ui);
+    DeleteFromPortfolio(app, ui, files);
   } else {
-    status = AddSources(app, ui, options, err);
+    status = AddSources(app, ui, files, options, err);
   }
   return ui.Failed() ? 1 : status;
 }

@@ -161,7 +161,7 @@ int Render(const RenderOptions& options, std::ostream& err, const ChartImageFact
   if (image) {
     RedrawCharts(ChartInputsOf(app), ui, image->Panes());
     const ChartPicture picture =
-        ChartPictureFor(options.width, options.height, ui.ToolbarHeight(), app.settings.IndicatorPanes);
+        ChartPictureFor(options.width, options.height, kPictureToolbarHeight, app.settings.IndicatorPanes);
     bytes = image->Encode(ImageFormat(options.output), picture);
     if (bytes.empty()) {
       err << "tide98: the image for " << options.outPath << " could not be made\n";

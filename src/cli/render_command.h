@@ -16,6 +16,9 @@ constexpr int kMinRenderWidth = 200, kMinRenderHeight = 150;
 // Larger pictures would need more memory than a chart is worth.
 constexpr int kMaxRenderSide = 8192;
 
+// The toolbar a picture's layout leaves room for, in twips: 40 pixels.
+constexpr float kPictureToolbarHeight = 600;
+
 // The chart area of the desktop window on a work area of width x height
 // pixels: the panes where ControlPositions puts them for that work area, the
 // toolbar left out, so the chart area starts at the top of the picture. The

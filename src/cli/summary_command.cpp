@@ -75,7 +75,9 @@ int RunSummary(const std::vector<std::string>& args, const CommandIo& io) {
     return 1;
   }
   ConsoleUi ui(err);
-  if (!ReadPortfolio(app, ui)) return 1;
+  NoFilePanel files;
+  NoStatusLine status;
+  if (!ReadPortfolio(app, ui, files)) return 1;
   if (!pdf.empty()) {
     std::vector<std::string> sources;
     for (const std::string& entry : app.shell.PortfolioRecords) sources.push_back(EntrySource(entry));
@@ -88,8 +90,9 @@ int RunSummary(const std::vector<std::string>& args, const CommandIo& io) {
   GetSetup(app, ui);
   if (pdf.empty()) {
     StreamPrinter printer(out);
-    PrintPortfolioSummary(app, ui, printer);
-  } else if (!platform.printToPdf(pdf, [&](Printer& printer) { PrintPortfolioSummary(app, ui, printer); })) {
+    PrintPortfolioSummary(app, ui, files, status, printer);
+  } else if (!platform.printToPdf(pdf,
+                                  [&](Printer& printer) { PrintPortfolioSummary(app, ui, files, status, printer); })) {
     // The summary has said why.
     return 1;
   }

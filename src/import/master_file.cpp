@@ -47,15 +47,16 @@ std::vector<MasterListEntry> ParseMasterFile(std::string_view file) {
 
 }  // namespace
 
-bool ReadMasterFile(AppState& app, Ui& ui) {
+bool ReadMasterFile(AppState& app, Ui& ui, FilePanelView& files) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kMasterFileName));
   // Every record the list can show, and no more.
   std::string failure;
   const std::optional<FileHead> head = ReadFileHead(path, (1 + 255) * kMasterRecordLength, {}, &failure);
-  return ReadMasterBytes(app, ui, HeadBytes(head), failure);
+  return ReadMasterBytes(app, ui, files, HeadBytes(head), failure);
 }
 
-bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure) {
+bool ReadMasterBytes(AppState& app, Ui& ui, FilePanelView& files, std::optional<std::string_view> bytes,
+                    const std::string& failure) {
   const std::vector<MasterListEntry> entries = bytes ? ParseMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
     // The file and why: it cannot be read, or it lists no security.
@@ -65,7 +66,7 @@ bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> byte
     ui.SetCursor(Cursor::Arrow);
     return false;
   }
-  ShowMasterList(app.shell, ui, entries, MasterNumbers::RecordLengths);
+  ShowMasterList(app.shell, files, entries, MasterNumbers::RecordLengths);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -18,10 +19,11 @@ extern const char* const kMasterMissingText;
 // one that lists no security, shows "Could not find MASTER file ..." with the
 // file and the cause on its second line, and
 // leaves the list as it was; then false.
-bool ReadMasterFile(AppState& app, Ui& ui);
+bool ReadMasterFile(AppState& app, Ui& ui, FilePanelView& files);
 
 // ReadMasterFile once the file is read: its bytes, or nothing when it could not be
 // read.
-bool ReadMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure = "");
+bool ReadMasterBytes(AppState& app, Ui& ui, FilePanelView& files, std::optional<std::string_view> bytes,
+                    const std::string& failure = "");
 
 }  // namespace tide

@@ -21,7 +21,8 @@ std::string MasterListName(std::string_view name) {
   return padded;
 }
 
-void ShowMasterList(ShellState& shell, Ui& ui, const std::vector<MasterListEntry>& entries, MasterNumbers given) {
+void ShowMasterList(ShellState& shell, FilePanelView& files, const std::vector<MasterListEntry>& entries,
+                    MasterNumbers given) {
   const std::size_t n = entries.size();
   HoldAtLeast(shell.MasterFileNumbers, n);
   HoldAtLeast(shell.MasterRecordLengths, n);
@@ -34,14 +35,14 @@ void ShowMasterList(ShellState& shell, Ui& ui, const std::vector<MasterListEntry
     if (given == MasterNumbers::PriceCodes) shell.MasterPriceCodes[k] = entries[k].priceCode;
   }
   shell.MasterListSelected = -1;
-  ui.SetVisible(Control::FileList, false);
-  ui.SetVisible(Control::MasterList, true);
-  ui.SetMasterList(shell.MasterListItems);
+  files.Show(FilePart::FileList, false);
+  files.Show(FilePart::MasterList, true);
+  files.SetMasterList(shell.MasterListItems);
 }
 
-bool ReadMasterListOf(AppState& app, Ui& ui, MasterFile master) {
-  if (master == MasterFile::Master) return ReadMasterFile(app, ui);
-  if (master == MasterFile::QMaster) return ReadQMasterFile(app, ui);
+bool ReadMasterListOf(AppState& app, Ui& ui, FilePanelView& files, MasterFile master) {
+  if (master == MasterFile::Master) return ReadMasterFile(app, ui, files);
+  if (master == MasterFile::QMaster) return ReadQMasterFile(app, ui, files);
   return false;
 }
 

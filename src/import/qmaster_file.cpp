@@ -61,15 +61,16 @@ std::vector<MasterListEntry> ParseQMasterFile(std::string_view file) {
 
 }  // namespace
 
-bool ReadQMasterFile(AppState& app, Ui& ui) {
+bool ReadQMasterFile(AppState& app, Ui& ui, FilePanelView& files) {
   const std::string path = FindPathIgnoringCase(DataFilePath(app.shell, kQMasterFileName));
   // Every record the list can show, and no more.
   std::string failure;
   const std::optional<FileHead> head = ReadFileHead(path, kMostQMasterRecords * kQMasterRecordLength, {}, &failure);
-  return ReadQMasterBytes(app, ui, HeadBytes(head), failure);
+  return ReadQMasterBytes(app, ui, files, HeadBytes(head), failure);
 }
 
-bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure) {
+bool ReadQMasterBytes(AppState& app, Ui& ui, FilePanelView& files, std::optional<std::string_view> bytes,
+                     const std::string& failure) {
   const std::vector<MasterListEntry> entries = bytes ? ParseQMasterFile(*bytes) : std::vector<MasterListEntry>{};
   if (entries.empty()) {
     // The file and why: it cannot be read, or it lists no security.
@@ -79,7 +80,7 @@ bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> byt
     ui.SetCursor(Cursor::Arrow);
     return false;
   }
-  ShowMasterList(app.shell, ui, entries, MasterNumbers::PriceCodes);
+  ShowMasterList(app.shell, files, entries, MasterNumbers::PriceCodes);
   return true;
 }
 

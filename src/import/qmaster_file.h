@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -17,10 +18,11 @@ extern const char* const kQMasterMissingText;
 // keeps what it held. A missing or unreadable file, or one that lists no
 // security, shows "Could not find QMASTER file ..." and leaves the list as it
 // was; then false.
-bool ReadQMasterFile(AppState& app, Ui& ui);
+bool ReadQMasterFile(AppState& app, Ui& ui, FilePanelView& files);
 
 // ReadQMasterFile once the file is read: its bytes, or nothing when it could not be
 // read.
-bool ReadQMasterBytes(AppState& app, Ui& ui, std::optional<std::string_view> bytes, const std::string& failure = "");
+bool ReadQMasterBytes(AppState& app, Ui& ui, FilePanelView& files, std::optional<std::string_view> bytes,
+                     const std::string& failure = "");
 
 }  // namespace tide

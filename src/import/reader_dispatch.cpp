@@ -67,7 +67,7 @@ ReadOutcome ReadDataFile(AppState& app, Ui& ui, const DataFormat& format) {
   return outcome;
 }
 
-ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers) {
+ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, StatusLineView& status, ReaderTests tests, bool unpackNumbers) {
   ShellState& shell = app.shell;
   // A note belongs to the load that left it.
   shell.StatusNote.clear();
@@ -82,7 +82,7 @@ ReadOutcome CallMatchingReaders(AppState& app, Ui& ui, ReaderTests tests, bool u
     outcome = ReadDataFile(app, ui, *type.format);
   }
   // The window's status line shows the note of each load, or nothing.
-  ui.SetCaption(Control::StatusLine, shell.StatusNote);
+  status.ShowStatus(shell.StatusNote);
   ClampBarBounds(app.store);
   if (!outcome) return Refused(ui, shell.SecurityName, "no reader reads the data type \"" + shell.DataType + "\"");
   // A read that claims bars must have left some: nothing else is ever shown.
@@ -122,11 +122,11 @@ class ReaderWrites {
 
 }  // namespace
 
-ReadOutcome ReadSecurity(AppState& app, Ui& ui, ReaderTests tests, bool unpackNumbers,
+ReadOutcome ReadSecurity(AppState& app, Ui& ui, StatusLineView& status, ReaderTests tests, bool unpackNumbers,
                          const SecurityLocation& before) {
   // Readers write the store as they go; a failed read gives back what they wrote.
   const auto kept = std::make_unique<ReaderWrites>(app.store);
-  const ReadOutcome outcome = CallMatchingReaders(app, ui, tests, unpackNumbers);
+  const ReadOutcome outcome = CallMatchingReaders(app, ui, status, tests, unpackNumbers);
   ShellState& shell = app.shell;
   if (outcome.read) {
     shell.Shown = shell.Current = LocationOf(shell);

@@ -7,54 +7,71 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
-#include "shell/customize_panel.h"
+#include <iterator>
+
+#include "platform/qt_ui.h"
+#include "state/palette.h"
 
 namespace tide {
 namespace {
 
 using P = Placed;
 
+using B = CustomizeBox;
+
+// Each control is named after what it stands for.
 struct BoxRow {
-  Control control;
+  CustomizeBox box;
+  const char* name;
   const char* caption;
   Placed place;
 };
 constexpr BoxRow kIndicatorBoxes[] = {
-    {Control::SinewaveBox, "Sinewave", P::SinewaveBox},
-    {Control::PhaseBox, "Phase", P::PhaseBox},
-    {Control::SpectrumBox, "Spectrum", P::SpectrumBox},
+    {B::SinewaveBox, "SinewaveBox", "Sinewave", P::SinewaveBox},
+    {B::PhaseBox, "PhaseBox", "Phase", P::PhaseBox},
+    {B::SpectrumBox, "SpectrumBox", "Spectrum", P::SpectrumBox},
 };
 
 struct PairFrame {
   const char* caption;
   Placed frame;
-  Control first, second;
+  CustomizeBox first, second;
+  const char* firstName;
+  const char* secondName;
   const char* firstCaption;
   const char* secondCaption;
 };
 constexpr PairFrame kPairs[] = {
-    {"Style", P::StyleFrame, Control::BarsOption, Control::LineOnClosesOption, "Bars", "Line on Closes"},
-    {"Spectrum", P::SpectrumFrame, Control::SpectrumOnOption, Control::SpectrumOffOption, "On", "Off"},
-    {"Date Scale", P::DateScaleFrame, Control::DateScaleOnOption, Control::DateScaleOffOption, "On", "Off"},
+    {"Style", P::StyleFrame, B::BarsOption, B::LineOnClosesOption, "BarsOption", "LineOnClosesOption", "Bars",
+     "Line on Closes"},
+    {"Spectrum", P::SpectrumFrame, B::SpectrumOnOption, B::SpectrumOffOption, "SpectrumOnOption", "SpectrumOffOption",
+     "On", "Off"},
+    {"Date Scale", P::DateScaleFrame, B::DateScaleOnOption, B::DateScaleOffOption, "DateScaleOnOption",
+     "DateScaleOffOption", "On", "Off"},
 };
 
+// In LineOption order: its option, width display and swatch are the name
+// followed by "Option", "Width" and "Swatch".
 struct LineRow {
   const char* caption;
-  Control option, width, swatch;
+  const char* name;
 };
 constexpr LineRow kLines[kLineOptionCount] = {
-    {"Cycle Mode", Control::CycleModeOption, Control::CycleModeWidth, Control::CycleModeSwatch},
-    {"Trend Mode", Control::TrendModeOption, Control::TrendModeWidth, Control::TrendModeSwatch},
-    {"Fast Moving Average", Control::FastMovingAverageOption, Control::FastMovingAverageWidth,
-     Control::FastMovingAverageSwatch},
-    {"Slow Moving Average", Control::SlowMovingAverageOption, Control::SlowMovingAverageWidth,
-     Control::SlowMovingAverageSwatch},
-    {"Lead Sinewave", Control::LeadSinewaveOption, Control::LeadSinewaveWidth, Control::LeadSinewaveSwatch},
-    {"Sinewave", Control::SinewaveOption, Control::SinewaveWidth, Control::SinewaveSwatch},
-    {"Phase", Control::PhaseOption, Control::PhaseWidth, Control::PhaseSwatch},
-    {"Prediction", Control::PredictionOption, Control::PredictionWidth, Control::PredictionSwatch},
+    {"Cycle Mode", "CycleMode"},
+    {"Trend Mode", "TrendMode"},
+    {"Fast Moving Average", "FastMovingAverage"},
+    {"Slow Moving Average", "SlowMovingAverage"},
+    {"Lead Sinewave", "LeadSinewave"},
+    {"Sinewave", "Sinewave"},
+    {"Phase", "Phase"},
+    {"Prediction", "Prediction"},
 };
+
+// Every box and option of the panel has its row: a CustomizeBox without a
+// widget does not build.
+static_assert(std::size(kIndicatorBoxes) + 2 * std::size(kPairs) + std::size(kLines) == kCustomizeBoxCount);
 
 QScrollBar* Bar(int low, int high, QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
@@ -66,10 +83,10 @@ QScrollBar* Bar(int low, int high, QWidget* parent) {
 
 }  // namespace
 
-CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent)
-    : QFrame(parent), app_(app), ui_(ui), placer_(*this, Placed::CustomizePanel) {
+CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, MainWindowView& window, QWidget* parent)
+    : QFrame(parent), app_(app), ui_(ui), window_(window), placer_(*this, Placed::CustomizePanel) {
   StylePanel(*this);
-  registry.Register(Control::CustomizePanel, this);
+  setObjectName("CustomizePanel");
   auto* settings = new QGroupBox(this);
   placer_.Add(P::SettingsFrame, P::CustomizePanel, *settings);
 
@@ -78,16 +95,17 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
   for (const BoxRow& row : kIndicatorBoxes) {
     auto* box = new QCheckBox(row.caption, indicators);
     placer_.Add(row.place, P::IndicatorsFrame, *box);
-    registry.Register(row.control, box);
-    const Control control = row.control;
-    connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
-      Forward(app_, [this, control, ticked] { SetCheckBox(app_, ui_, control, ticked); });
-    });
+    box->setObjectName(row.name);
+    const CustomizeBox id = row.box;
+    boxes_[static_cast<std::size_t>(id)] = box;
+    connect(box, &QCheckBox::clicked, this,
+            [this, id](bool ticked) { Forward(app_, [this, id, ticked] { SetCheckBox(app_, id, ticked); }); });
   }
 
-  auto forwardOption = [this](QRadioButton* option, Control control) {
+  auto addOption = [this](QRadioButton* option, CustomizeBox id) {
+    boxes_[static_cast<std::size_t>(id)] = option;
     connect(option, &QRadioButton::clicked, this,
-            [this, control] { Forward(app_, [this, control] { SelectOption(app_, ui_, control); }); });
+            [this, id] { Forward(app_, [this, id] { SelectOption(app_, id); }); });
   };
   for (const PairFrame& pair : kPairs) {
     auto* frame = new QGroupBox(pair.caption, settings);
@@ -96,10 +114,10 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
     auto* second = new QRadioButton(pair.secondCaption, frame);
     placer_.Add(P::FirstOption, pair.frame, *first);
     placer_.Add(P::SecondOption, pair.frame, *second);
-    registry.Register(pair.first, first);
-    registry.Register(pair.second, second);
-    forwardOption(first, pair.first);
-    forwardOption(second, pair.second);
+    first->setObjectName(pair.firstName);
+    second->setObjectName(pair.secondName);
+    addOption(first, pair.first);
+    addOption(second, pair.second);
   }
 
   auto* lines = new QGroupBox("Set Line Width and Color", settings);
@@ -122,30 +140,64 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistr
     placer_.Add(NthPlaced(P::LineOption1, k), P::LineFrame, *option);
     placer_.Add(NthPlaced(P::WidthDisplay1, k), P::LineFrame, *width);
     placer_.Add(NthPlaced(P::Swatch1, k), P::LineFrame, *swatch);
-    registry.Register(row.option, option);
-    registry.Register(row.width, width);
-    registry.Register(row.swatch, swatch);
-    forwardOption(option, row.option);
+    option->setObjectName(QString(row.name) + "Option");
+    width->setObjectName(QString(row.name) + "Width");
+    swatch->setObjectName(QString(row.name) + "Swatch");
+    addOption(option, LineOptionBox(static_cast<LineOption>(k)));
+    widths_[static_cast<std::size_t>(k)] = width;
+    swatches_[static_cast<std::size_t>(k)] = swatch;
   }
 
-  auto* widthBar = Bar(1, 10, this);
-  auto* colorBar = Bar(0, 15, this);
+  widthBar_ = Bar(1, 10, this);
+  colorBar_ = Bar(0, 15, this);
   placer_.Add(P::WidthBarLabel, P::CustomizePanel, *new QLabel("Set Line Width", this));
-  placer_.Add(P::WidthBar, P::CustomizePanel, *widthBar);
+  placer_.Add(P::WidthBar, P::CustomizePanel, *widthBar_);
   placer_.Add(P::ColorBarLabel, P::CustomizePanel, *new QLabel("Set Color", this));
-  placer_.Add(P::ColorBar, P::CustomizePanel, *colorBar);
-  registry.Register(Control::WidthBar, widthBar);
-  registry.Register(Control::ColorBar, colorBar);
+  placer_.Add(P::ColorBar, P::CustomizePanel, *colorBar_);
+  widthBar_->setObjectName("WidthBar");
+  colorBar_->setObjectName("ColorBar");
   // Every change of value counts, also while the bar is dragged.
-  connect(widthBar, &QScrollBar::valueChanged, this,
-          [this](int value) { Forward(app_, [this, value] { MoveWidthBar(app_, ui_, value); }); });
-  connect(colorBar, &QScrollBar::valueChanged, this,
-          [this](int value) { Forward(app_, [this, value] { MoveColorBar(app_, ui_, value); }); });
+  connect(widthBar_, &QScrollBar::valueChanged, this,
+          [this](int value) { Forward(app_, [this, value] { MoveWidthBar(app_, *this, value); }); });
+  connect(colorBar_, &QScrollBar::valueChanged, this,
+          [this](int value) { Forward(app_, [this, value] { MoveColorBar(app_, *this, value); }); });
 
   auto* setAndExit = new QPushButton("Set and Exit", this);
   placer_.Add(P::SetAndExitButton, P::CustomizePanel, *setAndExit);
-  connect(setAndExit, &QPushButton::clicked, this, [this] { Forward(app_, [this] { ApplyCustomize(app_, ui_); }); });
+  connect(setAndExit, &QPushButton::clicked, this,
+          [this] { Forward(app_, [this] { ApplyCustomize(app_, ui_, *this, window_); }); });
   hide();
+}
+
+void CustomizePanelWidget::Show(bool shown) { ShowOverlay(*this, shown, parentWidget()); }
+
+void CustomizePanelWidget::SetChecked(CustomizeBox box, bool checked) {
+  CheckButton(*boxes_[static_cast<std::size_t>(box)], checked);
+}
+
+void CustomizePanelWidget::SetWidthCaption(LineOption line, std::string_view caption) {
+  QLabel& width = *widths_[static_cast<std::size_t>(line)];
+  const QSignalBlocker blocker(width);
+  width.setText(DisplayText(caption));
+}
+
+void CustomizePanelWidget::SetSwatchColor(LineOption line, int paletteIndex) {
+  QFrame& swatch = *swatches_[static_cast<std::size_t>(line)];
+  const Rgb colour = PaletteColor(paletteIndex);
+  QPalette palette = swatch.palette();
+  palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+  swatch.setPalette(palette);
+  swatch.setAutoFillBackground(true);
+}
+
+void CustomizePanelWidget::SetWidthBar(int value) {
+  const QSignalBlocker blocker(widthBar_);
+  widthBar_->setValue(value);
+}
+
+void CustomizePanelWidget::SetColorBar(int value) {
+  const QSignalBlocker blocker(colorBar_);
+  colorBar_->setValue(value);
 }
 
 void CustomizePanelWidget::resizeEvent(QResizeEvent* event) {

@@ -5,18 +5,32 @@
 
 #include <QFrame>
 
-#include "platform/control_registry.h"
+#include <array>
+
 #include "platform/panel_support.h"
+#include "shell/customize_panel.h"
 #include "state/app_state.h"
+
+class QAbstractButton;
+class QLabel;
+class QScrollBar;
 
 namespace tide {
 
-// Registers CustomizePanel and every control of it: SinewaveBox, PhaseBox,
-// SpectrumBox, the six pair options, the eight line options, widths and
-// swatches, WidthBar and ColorBar.
-class CustomizePanelWidget final : public QFrame {
+// Named "CustomizePanel", its controls after what they stand for: the
+// CustomizeBox names, the line names followed by "Width" and "Swatch"
+// ("CycleModeWidth"), "WidthBar" and "ColorBar".
+class CustomizePanelWidget final : public QFrame, public CustomizeView {
  public:
-  CustomizePanelWidget(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  // "Set and Exit" arranges the panes of window.
+  CustomizePanelWidget(AppState& app, Ui& ui, MainWindowView& window, QWidget* parent = nullptr);
+
+  void Show(bool shown) override;
+  void SetChecked(CustomizeBox box, bool checked) override;
+  void SetWidthCaption(LineOption line, std::string_view caption) override;
+  void SetSwatchColor(LineOption line, int paletteIndex) override;
+  void SetWidthBar(int value) override;
+  void SetColorBar(int value) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -24,7 +38,13 @@ class CustomizePanelWidget final : public QFrame {
  private:
   AppState& app_;
   Ui& ui_;
+  MainWindowView& window_;
   PanelPlacer placer_;
+  std::array<QAbstractButton*, kCustomizeBoxCount> boxes_{};
+  std::array<QLabel*, kLineOptionCount> widths_{};
+  std::array<QFrame*, kLineOptionCount> swatches_{};
+  QScrollBar* widthBar_ = nullptr;
+  QScrollBar* colorBar_ = nullptr;
 };
 
 }  // namespace tide

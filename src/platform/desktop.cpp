@@ -21,11 +21,10 @@ int RunDesktop(const std::string& homeOverride, MonotonicClock& clock) {
   const HomeFolderSources sources = CurrentHomeFolderSources(homeOverride);
   AppState app;
   app.shell.HomeFolder = ChooseHomeFolder(sources);
-  ControlRegistry registry;
-  QtUi ui(registry);
-  SplashWindow splash(registry);
-  MainWindow window(app, ui, registry);
-  StartUp(app, ui, clock, sources.executableFolder);
+  QtUi ui;
+  SplashWindow splash;
+  MainWindow window(app, ui, splash);
+  StartUp(app, ui, window.ShellViews(), clock, sources.executableFolder);
   return QApplication::exec();
 }
 

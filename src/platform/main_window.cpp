@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "advice/print_chart.h"
@@ -22,6 +23,7 @@
 #include "platform/qt_screen_printer.h"
 #include "platform/setup_wizard_widgets.h"
 #include "platform/toolbar_icons.h"
+#include "platform/trade_grid_panel.h"
 #include "platform/twips.h"
 #include "platform/wizard_prompt.h"
 #include "portfolio/portfolio_summary.h"
@@ -38,8 +40,7 @@ ChartPanes PanesOf(std::array<QtPaneSurface, kPaneCount>& surfaces) {
   return panes;
 }
 
-constexpr Control kPaneControls[kPaneCount] = {Control::DatePane, Control::PricePane, Control::SinePane,
-                                               Control::PhasePane, Control::CyclePane};
+constexpr const char* kPaneNames[kPaneCount] = {"DatePane", "PricePane", "SinePane", "PhasePane", "CyclePane"};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -51,23 +52,23 @@ int KeyCode(const QString& name) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& app, QtUi& ui, ControlRegistry& registry)
-    : QWidget(nullptr), app_(app), ui_(ui), charts_(app, ui, PanesOf(surfaces_)),
-      hintedCharts_(app, ui, charts_),
+MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
+    : QWidget(nullptr), app_(app), ui_(ui), splash_(splash), charts_(app, ui, PanesOf(surfaces_)),
+      hintedCharts_(app, *this, charts_),
       help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
   setFocusPolicy(Qt::StrongFocus);
-  registry.Register(Control::MainWindow, this);
+  setObjectName("MainWindow");
+  ui_.SetMainWindow(this);
 
   BuildToolbar();
-  BuildChartArea(registry);
+  BuildChartArea();
   status_ = new QLabel(this);
   status_->setIndent(6);
-  registry.Register(Control::StatusLine, status_);
+  status_->setObjectName("StatusLine");
 
-  ui_.SetToolbarHeight(PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this)));
-  ui_.SetHelpViewer([this](const std::string& helpFile) { help_->ShowContents(helpFile); });
+  toolbarHeight_ = PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this));
   help_->setAttribute(Qt::WA_QuitOnClose, false);
 
   app_.charts = &hintedCharts_;
@@ -95,7 +96,7 @@ void MainWindow::BuildToolbar() {
     action->setObjectName(Text(button.key));
     action->setToolTip(Text(button.tooltip));
     const std::string_view key = button.key;  // the table lives as long as the program
-    connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, key); });
+    connect(action, &QAction::triggered, this, [this, key] { RunToolbarCommand(app_, ui_, *views_, key); });
     // A shortcut that no control of a panel uses, window-wide on the button.
     if (!button.shortcut.empty()) {
       action->setShortcut(QKeySequence::fromString(Text(button.shortcut), QKeySequence::PortableText));
@@ -108,16 +109,21 @@ void MainWindow::BuildToolbar() {
   }
 }
 
-void MainWindow::BuildChartArea(ControlRegistry& registry) {
+void MainWindow::BuildChartArea() {
   chartArea_ = new QWidget(this);
   // The keys of the charts are the window's: the chart area holds the keyboard
   // whenever no panel does, and passes every key on to keyPressEvent.
   chartArea_->setFocusPolicy(Qt::StrongFocus);
-  registry.Register(Control::ChartArea, chartArea_);
+  chartArea_->setObjectName("ChartArea");
+  // The panes hand the pointer to these two; being overlays, they are raised
+  // above the panes whenever they are shown.
+  wizardPrompt_ = new WizardPrompt(chartArea_);
+  priceMonitor_ = new PriceMonitorPanel(chartArea_);
   for (int k = 0; k < kPaneCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    paneWidgets_[index] = new PaneWidget(app_, ui_, static_cast<Pane>(k), surfaces_[index], charts_.Panes(), chartArea_);
-    registry.Register(kPaneControls[index], paneWidgets_[index]);
+    paneWidgets_[index] = new PaneWidget(app_, ui_, *priceMonitor_, *wizardPrompt_, static_cast<Pane>(k),
+                                         surfaces_[index], charts_.Panes(), chartArea_);
+    paneWidgets_[index]->setObjectName(kPaneNames[index]);
   }
   // The hint lies over the empty panes; the mouse passes through it to them.
   chartHint_ = new QLabel(chartArea_);
@@ -131,16 +137,26 @@ void MainWindow::BuildChartArea(ControlRegistry& registry) {
   hintColours.setColor(QPalette::WindowText, QColor(90, 90, 90));
   chartHint_->setPalette(hintColours);
   chartHint_->hide();
-  registry.Register(Control::ChartHint, chartHint_);
+  chartHint_->setObjectName("ChartHint");
   // The panels lie over the panes and the hint: made after them, they stack above them.
-  filePanel_ = new FilePanel(app_, ui_, registry, chartArea_);
-  new CustomizePanelWidget(app_, ui_, registry, chartArea_);
-  new QuickPathStep(app_, ui_, registry, chartArea_);
-  new DataTypeStep(app_, ui_, registry, chartArea_);
-  new DriveStep(app_, ui_, registry, chartArea_);
-  new DirectoryStep(app_, ui_, registry, chartArea_);
-  wizardPrompt_ = new WizardPrompt(app_, ui_, registry, chartArea_);
-  priceMonitor_ = new PriceMonitorPanel(registry, chartArea_);
+  filePanel_ = new FilePanel(app_, ui_, *this, chartArea_);
+  auto* customize = new CustomizePanelWidget(app_, ui_, *this, chartArea_);
+  wizard_ = std::make_unique<SetupWizardWidgets>(app_, ui_, *filePanel_, *this, chartArea_);
+  auto* trades = new TradeGridPanel(chartArea_);
+  views_.emplace(Views{.window = *this,
+                       .status = *this,
+                       .files = *filePanel_,
+                       .customize = *customize,
+                       .wizard = *wizard_,
+                       .monitor = *priceMonitor_,
+                       .prompt = *wizardPrompt_,
+                       .trades = *trades});
+  // In WindowPart order.
+  parts_ = {this,
+            chartArea_,
+            paneWidgets_[0], paneWidgets_[1], paneWidgets_[2], paneWidgets_[3], paneWidgets_[4],
+            trades, &wizard_->Step(1), &wizard_->Step(2), &wizard_->Step(3), &wizard_->Step(4), filePanel_, customize,
+            priceMonitor_, wizardPrompt_};
 }
 
 void MainWindow::KeepCaptionsWhole() {
@@ -157,7 +173,7 @@ void MainWindow::KeepCaptionsWhole() {
     const std::vector<ContainerMargin> own = placer->ContentMargins(resolution);
     margins.insert(margins.end(), own.begin(), own.end());
   }
-  const float toolbar = ui_.ToolbarHeight();
+  const float toolbar = toolbarHeight_;
   // A wrapped text needs the height of its lines at the width the window
   // gets: the first pass finds the width (wrapped texts ask none), the second
   // the heights at that width.
@@ -177,7 +193,7 @@ void MainWindow::KeepCaptionsWhole() {
 
 void MainWindow::WatchTheDisplay() {
   // A change of the work area only fits the window back into it.
-  auto refit = [this] { Forward(app_, [this] { FitMainWindowToDisplay(app_, ui_); }); };
+  auto refit = [this] { Forward(app_, [this] { FitMainWindowToDisplay(app_, *this); }); };
   for (QScreen* screen : QGuiApplication::screens())
     connect(screen, &QScreen::availableGeometryChanged, this, refit);
   connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, refit](QScreen* screen) {
@@ -189,7 +205,7 @@ void MainWindow::WatchTheDisplay() {
 
 void MainWindow::PrintScreen() {
   QtScreenPrinter printer(this);
-  PrintChart(app_, ui_, printer);
+  PrintChart(app_, ui_, *priceMonitor_, printer);
 }
 
 QAction* MainWindow::ToolbarAction(std::string_view key) const {
@@ -197,7 +213,59 @@ QAction* MainWindow::ToolbarAction(std::string_view key) const {
                                        Qt::FindDirectChildrenOnly);
 }
 
-void MainWindow::ShowStatus(const QString& text) { status_->setText(text); }
+void MainWindow::ShowWindow(TopWindow window, bool shown) { TopLevel(window).setVisible(shown); }
+
+void MainWindow::SetWindowCursor(TopWindow window, Cursor cursor) {
+  QWidget& widget = TopLevel(window);
+  if (cursor == Cursor::Default)
+    widget.unsetCursor();
+  else
+    widget.setCursor(CursorShapeOf(cursor));
+}
+
+void MainWindow::Place(WindowPart part, const TwipsRect& bounds) {
+  QWidget& widget = *parts_[static_cast<std::size_t>(part)];
+  const QRect pixels = TwipsToPixels(bounds, ResolutionOf(&widget));
+  if (!widget.isWindow()) {
+    widget.setGeometry(pixels);
+    return;
+  }
+  // A window's rectangle includes its frame, once the window system has given it one.
+  const QSize frame = widget.frameGeometry().size() - widget.geometry().size();
+  widget.move(pixels.topLeft());
+  widget.resize((pixels.size() - frame).expandedTo(QSize(1, 1)));
+}
+
+TwipsRect MainWindow::DesktopWorkArea() {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return {0, 0, 15360, 11520};
+  return PixelsToTwips(shown->availableGeometry(), ResolutionOf(this));
+}
+
+void MainWindow::SetChartHint(std::string_view caption) {
+  const QSignalBlocker blocker(chartHint_);
+  chartHint_->setText(DisplayText(caption));
+}
+
+// The hint lies under every panel: it is never raised.
+void MainWindow::ShowChartHint(bool shown) { chartHint_->setVisible(shown); }
+
+void MainWindow::ShowHelp(std::string_view helpFile) { help_->ShowContents(std::string(helpFile)); }
+
+void MainWindow::EndProgram() {
+  if (programEnd_) {
+    programEnd_();
+    return;
+  }
+  close();
+  // Queued: the command that asked returns first.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::ShowStatus(std::string_view note) {
+  const QSignalBlocker blocker(status_);
+  status_->setText(DisplayText(note));
+}
 
 QString MainWindow::Status() const { return status_->text(); }
 
@@ -209,7 +277,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const ScreenResolution resolution = ResolutionOf(this);
   const TwipsRect size = PixelsToTwips(QRect(0, 0, width(), height()), resolution);
   // The panes' retained pictures stretch to their new rectangles: nothing is redrawn.
-  LayOutResizedWindow(app_, ui_, size.width, size.height);
+  LayOutResizedWindow(app_, *this, size.width, size.height);
   chartHint_->setGeometry(chartArea_->rect());
   const int statusTop = chartArea_->geometry().bottom() + 1;
   status_->setGeometry(0, statusTop, width(), std::max(0, height() - statusTop));
@@ -220,7 +288,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       event->modifiers() == Qt::ShiftModifier) {
     for (const auto& [key, command] : keyCommands_) {
       if (key == event->key()) {
-        RunToolbarCommand(app_, ui_, command);
+        RunToolbarCommand(app_, ui_, *views_, command);
         return;
       }
     }

@@ -24,9 +24,10 @@ int ButtonCode(Qt::MouseButton button) {
 
 }  // namespace
 
-PaneWidget::PaneWidget(AppState& app, Ui& ui, Pane pane, QtPaneSurface& surface, const ChartPanes& panes,
-                       QWidget* parent)
-    : QWidget(parent), app_(app), ui_(ui), pane_(pane), surface_(surface), panes_(panes) {
+PaneWidget::PaneWidget(AppState& app, Ui& ui, PriceMonitorView& monitor, WizardPromptView& prompt, Pane pane,
+                       QtPaneSurface& surface, const ChartPanes& panes, QWidget* parent)
+    : QWidget(parent), app_(app), ui_(ui), monitor_(monitor), prompt_(prompt), pane_(pane), surface_(surface),
+      panes_(panes) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The Price Monitor follows the pointer without a button held.
   setMouseTracking(pane != Pane::Date);
@@ -52,7 +53,7 @@ void PaneWidget::mouseMoveEvent(QMouseEvent* event) {
   if (pane_ == Pane::Date) return;
   // The readout only reads the store: it may run while a command yields.
   const QPointF at = ToPaneUnits(event->position());
-  MovePointer(app_, ui_, pane_, static_cast<float>(at.x()), static_cast<float>(at.y()));
+  MovePointer(app_, monitor_, pane_, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void PaneWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -61,9 +62,9 @@ void PaneWidget::mouseReleaseEvent(QMouseEvent* event) {
   const float y = static_cast<float>(at.y());
   // A release draws and may ask the Wizard: it waits for a running command.
   if (pane_ == Pane::Date) {
-    Forward(app_, [this] { ReleaseOnDatePane(app_, ui_); });
+    Forward(app_, [this] { ReleaseOnDatePane(app_, ui_, prompt_); });
   } else {
-    Forward(app_, [this, x, y] { ReleaseOnPane(app_, ui_, panes_, pane_, x, y); });
+    Forward(app_, [this, x, y] { ReleaseOnPane(app_, ui_, prompt_, panes_, pane_, x, y); });
   }
 }
 

@@ -1,20 +1,27 @@
 // Panel frames, placement and event forwarding.
 #include "platform/panel_support.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <cmath>
+
+#include "platform/qt_ui.h"
 
 namespace tide {
 
@@ -24,6 +31,97 @@ void StylePanel(QFrame& panel) {
   panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(2);
   panel.setAutoFillBackground(true);
+}
+
+namespace {
+
+// Whether the keyboard focus of widget's window lies in widget.
+bool HoldsKeyboardFocus(const QWidget& widget) {
+  const QWidget* focus = widget.window()->focusWidget();
+  return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
+}
+
+// The chart area passes the keys it does not use on to the main window, whose
+// keys they are.
+void GiveKeysToCharts(QWidget& widget, QWidget* charts) {
+  if (charts != nullptr && charts->focusPolicy() != Qt::NoFocus && charts->isVisibleTo(charts->window())) {
+    charts->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* focus = widget.window()->focusWidget()) {
+    focus->clearFocus();
+  }
+}
+
+// A panel shown takes the keys into its first list or text box, so that the
+// arrows and Return work on it at once; a list shown over a sibling that has
+// the keys takes them over.
+void TakeKeyboardFocus(QWidget& widget) {
+  const auto takesKeys = [](const QWidget& w) {
+    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.isEnabled() &&
+           (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
+  };
+  if (takesKeys(widget)) {
+    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget()))
+      widget.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (HoldsKeyboardFocus(widget)) return;
+  // In tab order, which is the order in which the panel made its controls.
+  QWidget* first = nullptr;
+  for (QWidget* child = widget.nextInFocusChain(); child != &widget; child = child->nextInFocusChain()) {
+    if (!widget.isAncestorOf(child) || !takesKeys(*child) || !child->isVisibleTo(&widget)) continue;
+    // Of two lists in one place (the master list over the file list) the
+    // later one lies on top.
+    const bool covers = first != nullptr && child->parentWidget() == first->parentWidget() &&
+                        child->geometry() == first->geometry();
+    if (first == nullptr || covers) first = child;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void ShowOverlay(QWidget& widget, bool visible, QWidget* charts) {
+  // Asked before hiding: Qt may move the focus itself, but only while the
+  // window is the active one.
+  const bool heldFocus = !visible && HoldsKeyboardFocus(widget);
+  widget.setVisible(visible);
+  if (heldFocus) GiveKeysToCharts(widget, charts);
+  if (!visible) return;
+  widget.raise();
+  TakeKeyboardFocus(widget);
+}
+
+void FillList(QListWidget& list, const std::vector<std::string>& items) {
+  const QSignalBlocker blocker(list);
+  list.clear();
+  for (const std::string& item : items) list.addItem(DisplayText(item));
+}
+
+void SelectRow(QListWidget& list, int row) {
+  const QSignalBlocker blocker(list);
+  if (row < 0 || row >= list.count()) {
+    list.setCurrentRow(-1);
+    list.clearSelection();
+    return;
+  }
+  list.setCurrentRow(row);
+  list.scrollToItem(list.item(row));
+}
+
+void CheckButton(QAbstractButton& button, bool checked) {
+  const QSignalBlocker blocker(button);
+  if (checked || !button.isChecked()) {
+    button.setChecked(checked);
+    return;
+  }
+  QButtonGroup* group = button.group();
+  const bool groupExclusive = group != nullptr && group->exclusive();
+  const bool autoExclusive = button.autoExclusive();
+  if (groupExclusive) group->setExclusive(false);
+  button.setAutoExclusive(false);
+  button.setChecked(false);
+  button.setAutoExclusive(autoExclusive);
+  if (groupExclusive) group->setExclusive(true);
 }
 
 void OnRowChosen(QListWidget& list, std::function<void(int)> chosen) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QObject>
@@ -13,6 +14,7 @@
 #include "platform/twips.h"
 #include "state/app_state.h"
 
+class QAbstractButton;
 class QFrame;
 class QListWidget;
 class QWidget;
@@ -25,6 +27,23 @@ void Forward(AppState& app, std::function<void()> call);
 
 // The raised, filled look of an overlay panel over the chart panes.
 void StylePanel(QFrame& panel);
+
+// Shows or hides an overlay panel, or a list of one. The keyboard follows the
+// panels: a panel shown lies over the panes and any panel shown before it and
+// takes the keys into its first list or text box; a panel hidden while it had
+// them gives them to charts (the chart area, which passes them on to the
+// window) when that takes keys, else to no widget. So a key never acts on a
+// list the user cannot see.
+void ShowOverlay(QWidget& widget, bool visible, QWidget* charts);
+
+// What the shell sets on a control, with its signals blocked: the panels
+// forward only the user's actions, so nothing the shell sets comes back to it.
+// A list's rows; its selected row (-1 or a row it does not have: none).
+void FillList(QListWidget& list, const std::vector<std::string>& items);
+void SelectRow(QListWidget& list, int row);
+// A check box or option button; an option button is unchecked also where its
+// group would keep one of its buttons checked (a setting that selects none).
+void CheckButton(QAbstractButton& button, bool checked);
 
 // A list's user actions. Chosen: a click on a row, or the user moving the
 // current row (keyboard). Opened: a double-click on a row, or Return.

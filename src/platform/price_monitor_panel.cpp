@@ -2,13 +2,24 @@
 #include "platform/price_monitor_panel.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "state/view_state.h"
+#include "platform/panel_support.h"
+#include "platform/qt_ui.h"
 
 namespace tide {
 
-PriceMonitorPanel::PriceMonitorPanel(ControlRegistry& registry, QWidget* parent) : QGroupBox("Price Monitor", parent) {
+namespace {
+
+// The fields' names, in MonitorField order.
+constexpr const char* kFieldNames[kMonitorFieldCount] = {"MonitorDate",  "MonitorOpen",  "MonitorHigh",
+                                                         "MonitorLow",   "MonitorClose", "MonitorCycle",
+                                                         "MonitorPhase", "MonitorCursor"};
+
+}  // namespace
+
+PriceMonitorPanel::PriceMonitorPanel(QWidget* parent) : QGroupBox("Price Monitor", parent) {
   auto* layout = new QVBoxLayout(this);
   const ViewState captions;
   for (int k = 0; k < kMonitorFieldCount; ++k) {
@@ -20,12 +31,21 @@ PriceMonitorPanel::PriceMonitorPanel(ControlRegistry& registry, QWidget* parent)
     field->setFont(QFont("Monospace"));
     field->setMinimumHeight(field->sizeHint().height());
     layout->addWidget(field);
-    registry.Register(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k), field);
+    fields_[static_cast<std::size_t>(k)] = field;
+    field->setObjectName(kFieldNames[k]);
   }
   layout->addStretch(1);
   setAutoFillBackground(true);
-  registry.Register(Control::PriceMonitorPanel, this);
+  setObjectName("PriceMonitorPanel");
   hide();
+}
+
+void PriceMonitorPanel::Show(bool shown) { ShowOverlay(*this, shown, parentWidget()); }
+
+void PriceMonitorPanel::SetField(MonitorField field, std::string_view text) {
+  QLabel& label = *fields_[static_cast<std::size_t>(field)];
+  const QSignalBlocker blocker(label);
+  label.setText(DisplayText(text));
 }
 
 }  // namespace tide

@@ -3,15 +3,25 @@
 
 #include <QGroupBox>
 
-#include "platform/control_registry.h"
+#include <array>
+
+#include "state/monitor_fields.h"
+
+class QLabel;
 
 namespace tide {
 
-class PriceMonitorPanel final : public QGroupBox {
+class PriceMonitorPanel final : public QGroupBox, public PriceMonitorView {
  public:
-  // Registers itself as Control::PriceMonitorPanel and its fields as
-  // Control::MonitorDate onwards, showing their captions until the first readout.
-  PriceMonitorPanel(ControlRegistry& registry, QWidget* parent);
+  // Named "PriceMonitorPanel", its fields "MonitorDate", "MonitorOpen" and so
+  // on in MonitorField order; they show their captions until the first readout.
+  explicit PriceMonitorPanel(QWidget* parent);
+
+  void Show(bool shown) override;
+  void SetField(MonitorField field, std::string_view text) override;
+
+ private:
+  std::array<QLabel*, kMonitorFieldCount> fields_{};
 };
 
 }  // namespace tide

@@ -1,74 +1,21 @@
 // The Qt implementation of the shell's Ui.
 #include "platform/qt_ui.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSlider>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCursor>
-#include <QGroupBox>
 #include <QInputDialog>
-#include <QLineEdit>
-#include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QStringDecoder>
-#include <QTabBar>
-#include <QTabWidget>
-
-#include "platform/twips.h"
-#include "state/palette.h"
 
 namespace tide {
-namespace {
 
-Qt::CursorShape ShapeOf(Cursor cursor) {
+Qt::CursorShape CursorShapeOf(Cursor cursor) {
   switch (cursor) {
     case Cursor::Busy: return Qt::WaitCursor;
     case Cursor::CrossHair: return Qt::CrossCursor;
     default: return Qt::ArrowCursor;
   }
 }
-
-void FillList(QListWidget& list, const std::vector<std::string>& items) {
-  const QSignalBlocker blocker(list);
-  list.clear();
-  for (const std::string& item : items) list.addItem(DisplayText(item));
-}
-
-void SelectRow(QListWidget& list, int index) {
-  const QSignalBlocker blocker(list);
-  if (index < 0 || index >= list.count()) {
-    list.setCurrentRow(-1);
-    list.clearSelection();
-    return;
-  }
-  list.setCurrentRow(index);
-  list.scrollToItem(list.item(index));
-}
-
-// An option button of an exclusive group refuses to be unchecked by itself;
-// the shell unchecks both buttons of a pair for a setting that selects none.
-void CheckButton(QAbstractButton& button, bool checked) {
-  const QSignalBlocker blocker(button);
-  if (checked || !button.isChecked()) {
-    button.setChecked(checked);
-    return;
-  }
-  QButtonGroup* group = button.group();
-  const bool groupExclusive = group != nullptr && group->exclusive();
-  const bool autoExclusive = button.autoExclusive();
-  if (groupExclusive) group->setExclusive(false);
-  button.setAutoExclusive(false);
-  button.setChecked(false);
-  button.setAutoExclusive(autoExclusive);
-  if (groupExclusive) group->setExclusive(true);
-}
-
-}  // namespace
 
 QString DisplayText(std::string_view text) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -89,26 +36,13 @@ QString DisplayText(std::string_view text) {
   return shown;
 }
 
-QtUi::QtUi(ControlRegistry& registry) : registry_(registry) {}
-
 QtUi::~QtUi() {
   if (busyCursor_) QApplication::restoreOverrideCursor();
 }
 
-void QtUi::SetHelpViewer(std::function<void(const std::string&)> viewer) { helpViewer_ = std::move(viewer); }
-void QtUi::SetProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
-void QtUi::SetToolbarHeight(float twips) { toolbarHeight_ = twips; }
-
-QWidget* QtUi::MainWindow() const { return registry_.Find(Control::MainWindow); }
-
 // A hidden main window (during start-up) would only misplace the dialogue.
 QWidget* QtUi::DialogParent() const {
-  QWidget* window = MainWindow();
-  return window != nullptr && window->isVisible() ? window : nullptr;
-}
-
-QListWidget* QtUi::PortfolioListWidget() const {
-  return qobject_cast<QListWidget*>(registry_.Find(Control::PortfolioList));
+  return mainWindow_ != nullptr && mainWindow_->isVisible() ? mainWindow_ : nullptr;
 }
 
 int QtUi::RunModal(QDialog& dialog) {
@@ -124,6 +58,8 @@ void QtUi::ShowMessage(std::string_view text, std::string_view title) {
   box.setTextFormat(Qt::PlainText);
   RunModal(box);
 }
+
+void QtUi::Beep() { QApplication::beep(); }
 
 std::string QtUi::AskText(std::string_view prompt, std::string_view title, std::string_view defaultAnswer) {
   QInputDialog dialog(DialogParent());
@@ -142,9 +78,9 @@ void QtUi::SetCursor(Cursor cursor) {
     return;
   }
   if (busyCursor_) {
-    QApplication::changeOverrideCursor(QCursor(ShapeOf(cursor)));
+    QApplication::changeOverrideCursor(QCursor(CursorShapeOf(cursor)));
   } else {
-    QApplication::setOverrideCursor(QCursor(ShapeOf(cursor)));
+    QApplication::setOverrideCursor(QCursor(CursorShapeOf(cursor)));
     busyCursor_ = true;
   }
 }
@@ -152,171 +88,11 @@ void QtUi::SetCursor(Cursor cursor) {
 void QtUi::YieldToEvents() { QCoreApplication::processEvents(); }
 
 void QtUi::SetWindowTitle(std::string_view title) {
-  if (QWidget* window = MainWindow()) window->setWindowTitle(DisplayText(title));
+  if (mainWindow_ != nullptr) mainWindow_->setWindowTitle(DisplayText(title));
 }
 
 std::string QtUi::WindowTitle() const {
-  const QWidget* window = MainWindow();
-  return window != nullptr ? window->windowTitle().toStdString() : std::string();
-}
-
-void QtUi::SetVisible(Control control, bool visible) {
-  QWidget* widget = registry_.Find(control);
-  if (widget == nullptr) return;
-  if (widget->isWindow()) {
-    widget->setVisible(visible);
-    return;
-  }
-  // Asked before hiding: Qt may move the focus itself, but only while the
-  // window is the active one.
-  const bool heldFocus = !visible && HoldsKeyboardFocus(*widget);
-  widget->setVisible(visible);
-  if (heldFocus) GiveKeysToCharts();
-  if (!visible) return;
-  // An overlay panel shown covers the panes and any panel shown before it;
-  // the chart area's hint lies under every panel.
-  if (control != Control::ChartHint) widget->raise();
-  TakeKeyboardFocus(*widget);
-}
-
-bool QtUi::HoldsKeyboardFocus(const QWidget& widget) const {
-  const QWidget* focus = widget.window()->focusWidget();
-  return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
-}
-
-// The chart area passes the keys it does not use on to the main window,
-// whose keys they are.
-void QtUi::GiveKeysToCharts() {
-  QWidget* charts = registry_.Find(Control::ChartArea);
-  if (charts != nullptr && charts->isVisibleTo(charts->window())) {
-    charts->setFocus(Qt::OtherFocusReason);
-  } else if (QWidget* window = MainWindow(); window != nullptr && window->focusWidget() != nullptr) {
-    window->focusWidget()->clearFocus();
-  }
-}
-
-// A panel shown takes the keys into its first list or text box, so that the
-// arrows and Return work on it at once; a list shown over a sibling that has
-// the keys takes them over.
-void QtUi::TakeKeyboardFocus(QWidget& widget) {
-  const auto takesKeys = [](const QWidget& w) {
-    return (w.focusPolicy() & Qt::TabFocus) != 0 && w.isEnabled() &&
-           (qobject_cast<const QAbstractItemView*>(&w) != nullptr || qobject_cast<const QLineEdit*>(&w) != nullptr);
-  };
-  if (takesKeys(widget)) {
-    if (widget.parentWidget() != nullptr && HoldsKeyboardFocus(*widget.parentWidget())) widget.setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  if (HoldsKeyboardFocus(widget)) return;
-  // In tab order, which is the order in which the panel made its controls.
-  QWidget* first = nullptr;
-  for (QWidget* child = widget.nextInFocusChain(); child != &widget; child = child->nextInFocusChain()) {
-    if (!widget.isAncestorOf(child) || !takesKeys(*child) || !child->isVisibleTo(&widget)) continue;
-    // Of two lists in one place (the master list over the file list) the
-    // later one lies on top.
-    const bool covers = first != nullptr && child->parentWidget() == first->parentWidget() &&
-                        child->geometry() == first->geometry();
-    if (first == nullptr || covers) first = child;
-  }
-  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
-}
-
-void QtUi::SetChecked(Control control, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(registry_.Find(control))) CheckButton(*button, checked);
-}
-
-void QtUi::SetMasterList(const std::vector<std::string>& items) { SetListItems(Control::MasterList, items); }
-
-void QtUi::SetPortfolioList(const std::vector<std::string>& items, int selected) {
-  QListWidget* list = PortfolioListWidget();
-  if (list == nullptr) return;
-  FillList(*list, items);
-  SelectRow(*list, selected);
-}
-
-void QtUi::Beep() { QApplication::beep(); }
-
-void QtUi::SetListItems(Control list, const std::vector<std::string>& items) {
-  if (auto* widget = qobject_cast<QListWidget*>(registry_.Find(list))) FillList(*widget, items);
-}
-
-void QtUi::SetListSelection(Control list, int index) {
-  if (auto* widget = qobject_cast<QListWidget*>(registry_.Find(list))) SelectRow(*widget, index);
-}
-
-void QtUi::SetCaption(Control label, std::string_view caption) {
-  QWidget* widget = registry_.Find(label);
-  if (widget == nullptr) return;
-  const QSignalBlocker blocker(widget);
-  if (auto* text = qobject_cast<QLabel*>(widget)) text->setText(DisplayText(caption));
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(DisplayText(caption));
-  if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(DisplayText(caption));
-  if (auto* box = qobject_cast<QLineEdit*>(widget)) box->setText(DisplayText(caption));
-}
-
-void QtUi::SetSwatchColor(Control swatch, int paletteIndex) {
-  QWidget* widget = registry_.Find(swatch);
-  if (widget == nullptr) return;
-  const Rgb colour = PaletteColor(paletteIndex);
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void QtUi::SetValue(Control control, int value) {
-  QWidget* widget = registry_.Find(control);
-  if (widget == nullptr) return;
-  const QSignalBlocker blocker(widget);
-  if (auto* bar = qobject_cast<QAbstractSlider*>(widget)) bar->setValue(value);
-  if (auto* tabs = qobject_cast<QTabWidget*>(widget)) tabs->setCurrentIndex(value);
-  if (auto* tabs = qobject_cast<QTabBar*>(widget)) tabs->setCurrentIndex(value);
-}
-
-void QtUi::SetBounds(Control control, const TwipsRect& bounds) {
-  QWidget* widget = registry_.Find(control);
-  if (widget == nullptr) return;
-  const QRect pixels = TwipsToPixels(bounds, ResolutionOf(widget));
-  if (!widget->isWindow()) {
-    widget->setGeometry(pixels);
-    return;
-  }
-  // A window's rectangle includes its frame, once the window system has given it one.
-  const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
-  widget->move(pixels.topLeft());
-  widget->resize((pixels.size() - frame).expandedTo(QSize(1, 1)));
-}
-
-void QtUi::SetWindowCursor(Control window, Cursor cursor) {
-  QWidget* widget = registry_.Find(window);
-  if (widget == nullptr) return;
-  if (cursor == Cursor::Default)
-    widget->unsetCursor();
-  else
-    widget->setCursor(ShapeOf(cursor));
-}
-
-TwipsRect QtUi::DesktopWorkArea() {
-  QWidget* window = MainWindow();
-  const QScreen* screen = window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return Ui::DesktopWorkArea();
-  return PixelsToTwips(screen->availableGeometry(), ResolutionOf(window));
-}
-
-float QtUi::ToolbarHeight() { return toolbarHeight_; }
-
-void QtUi::ShowHelp(std::string_view helpFile) {
-  if (helpViewer_) helpViewer_(std::string(helpFile));
-}
-
-void QtUi::EndProgram() {
-  if (programEnd_) {
-    programEnd_();
-    return;
-  }
-  if (QWidget* window = MainWindow()) window->close();
-  // Queued: the command that asked returns first.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+  return mainWindow_ != nullptr ? mainWindow_->windowTitle().toStdString() : std::string();
 }
 
 }  // namespace tide

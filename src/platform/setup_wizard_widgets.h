@@ -4,56 +4,88 @@
 
 #include <QFrame>
 
-#include "platform/control_registry.h"
+#include <array>
+
+#include "import/master_list.h"
 #include "platform/panel_support.h"
+#include "shell/setup_wizard.h"
+#include "shell/window_layout.h"
 #include "state/app_state.h"
 
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
+class QTabWidget;
 
 namespace tide {
 
-// What the four steps share: the frame, the step's text and the two buttons.
-// Registers the step's panel as WizardStep1..4.
-class WizardStepPanel : public QFrame {
- protected:
-  WizardStepPanel(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent, int step, const char* text,
+// What the four steps share: the frame, the step's text and the two buttons,
+// "Exit" hiding the step and "Next" (of steps 1 to 3) going on to the next.
+// Named "WizardStep1" to "WizardStep4".
+class WizardStepPanel final : public QFrame {
+ public:
+  WizardStepPanel(AppState& app, SetupWizardView& wizard, QWidget* parent, int step, const char* text,
                   const char* nextCaption);
+
+  // Where the step's own controls are placed.
+  PanelPlacer& Placer() { return placer_; }
+  QPushButton& NextButton() const { return *next_; }
+
+ protected:
   void resizeEvent(QResizeEvent* event) override;
 
+ private:
   AppState& app_;
-  Ui& ui_;
+  SetupWizardView& wizard_;
   PanelPlacer placer_;
   QPushButton* next_ = nullptr;
 };
 
+// The wizard on screen: the four steps, made hidden in parent.
 // Step 1: the stored Quick Paths, in a type column and a path column that
-// select together; "Select", "Delete". Registers QuickPathTypes and
-// QuickPathPaths (the hidden list of whole entries needs no widget).
-class QuickPathStep final : public WizardStepPanel {
+// select together ("QuickPathTypes", "QuickPathPaths"); "Select", "Delete".
+// Step 2: the data-type tabs ("DataTypeTabs") and, on the ASCII tab, the
+// "FILE EXTENSION" options ("ExtensionAllOption", then "ExtensionAscOption"
+// to "ExtensionTxtOption").
+// Step 3: the drive list ("DriveList"), a double-click choosing a drive and
+// going on.
+// Step 4: the folder box ("DirectoryPathBox") and the directory list
+// ("DirectoryList"), a double-click opening a folder, as does Return on a
+// folder typed in the box; "Finish" lists the new Quick Path's files in
+// files. The hint of window follows the Quick Paths.
+class SetupWizardWidgets final : public SetupWizardView {
  public:
-  QuickPathStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
-};
+  SetupWizardWidgets(AppState& app, Ui& ui, FilePanelView& files, MainWindowView& window, QWidget* parent);
+  SetupWizardWidgets(const SetupWizardWidgets&) = delete;
+  SetupWizardWidgets& operator=(const SetupWizardWidgets&) = delete;
 
-// Step 2: the data-type tabs and, on the ASCII tab, the "FILE EXTENSION"
-// options. Registers DataTypeTabs and the seven Extension options.
-class DataTypeStep final : public WizardStepPanel {
- public:
-  DataTypeStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
-};
+  // Step 1 to 4.
+  WizardStepPanel& Step(int step) const { return *steps_[static_cast<std::size_t>(step - 1)]; }
 
-// Step 3: the drive list, a double-click choosing a drive and going on.
-// Registers DriveList.
-class DriveStep final : public WizardStepPanel {
- public:
-  DriveStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
-};
+  void ShowStep(int step, bool shown) override;
+  void SetListItems(WizardList list, const std::vector<std::string>& items) override;
+  void SetListSelection(WizardList list, int row) override;
+  void SetDataTypeTab(int tab) override;
+  void SetExtensionChecked(int extension, bool checked) override;
+  void SetFolderText(std::string_view folder) override;
 
-// Step 4: the folder box and the directory list, a double-click opening a
-// folder, as does Return on a folder typed in the box; "Finish". Registers
-// DirectoryPathBox and DirectoryList.
-class DirectoryStep final : public WizardStepPanel {
- public:
-  DirectoryStep(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+ private:
+  void MakeQuickPathStep();
+  void MakeDataTypeStep();
+  void MakeDriveStep();
+  void MakeDirectoryStep();
+  QListWidget*& List(WizardList list) { return lists_[static_cast<std::size_t>(list)]; }
+
+  AppState& app_;
+  Ui& ui_;
+  FilePanelView& files_;
+  MainWindowView& window_;  // whose hint follows the Quick Paths
+  std::array<WizardStepPanel*, 4> steps_{};
+  std::array<QListWidget*, 4> lists_{};  // by WizardList
+  QTabWidget* tabs_ = nullptr;
+  std::array<QRadioButton*, 7> extensions_{};
+  QLineEdit* folderBox_ = nullptr;
 };
 
 }  // namespace tide

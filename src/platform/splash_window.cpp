@@ -12,9 +12,10 @@
 
 namespace tide {
 
-SplashWindow::SplashWindow(ControlRegistry& registry) : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   // Not the main window's title, so that a window manager or a script tells the two apart.
   setWindowTitle(QString(kSplashProductName) + " " + kSplashVersionText);
+  setObjectName("SplashWindow");
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -45,7 +46,6 @@ SplashWindow::SplashWindow(ControlRegistry& registry) : QWidget(nullptr, Qt::Spl
 
   const QScreen* screen = QGuiApplication::primaryScreen();
   setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768));
-  registry.Register(Control::SplashWindow, this);
 }
 
 void SplashWindow::resizeEvent(QResizeEvent* event) {

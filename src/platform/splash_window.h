@@ -4,14 +4,13 @@
 
 #include <QWidget>
 
-#include "platform/control_registry.h"
 
 namespace tide {
 
 class SplashWindow final : public QWidget {
  public:
-  // Registers itself as Control::SplashWindow.
-  explicit SplashWindow(ControlRegistry& registry);
+  // Named "SplashWindow".
+  SplashWindow();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "state/ui.h"
+#include "state/window_geometry.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 
 namespace tide {
 
-WizardPrompt::WizardPrompt(AppState& /*app*/, Ui& /*ui*/, ControlRegistry& registry, QWidget* parent)
+WizardPrompt::WizardPrompt(QWidget* parent)
     : QFrame(parent) {
   StylePanel(*this);
   auto* caption = new QLabel(kWizardPromptCaption, this);
@@ -19,8 +19,10 @@ WizardPrompt::WizardPrompt(AppState& /*app*/, Ui& /*ui*/, ControlRegistry& regis
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->addWidget(caption);
-  registry.Register(Control::WizardPrompt, this);
+  setObjectName("WizardPrompt");
   hide();
 }
+
+void WizardPrompt::Show(bool shown) { ShowOverlay(*this, shown, parentWidget()); }
 
 }  // namespace tide

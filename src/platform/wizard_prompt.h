@@ -3,17 +3,18 @@
 
 #include <QFrame>
 
-#include "platform/control_registry.h"
-#include "state/app_state.h"
+#include "advice/trade_wizard.h"
 
 namespace tide {
 
 constexpr const char* kWizardPromptCaption = "Click on the desired price bar for the Wizard";
 
-// Registers WizardPrompt. It has nothing to click: the pick is made on a pane.
-class WizardPrompt final : public QFrame {
+// Named "WizardPrompt". It has nothing to click: the pick is made on a pane.
+class WizardPrompt final : public QFrame, public WizardPromptView {
  public:
-  WizardPrompt(AppState& app, Ui& ui, ControlRegistry& registry, QWidget* parent = nullptr);
+  explicit WizardPrompt(QWidget* parent = nullptr);
+
+  void Show(bool shown) override;
 };
 
 }  // namespace tide

@@ -61,7 +61,7 @@ std::string OnOneLine(std::string text) {
 
 }  // namespace
 
-void AddToPortfolio(AppState& app, Ui& ui) {
+void AddToPortfolio(AppState& app, Ui& ui, FilePanelView& files) {
   // Nothing clicked or read yet: there is no current security.
   const std::optional<SecurityLocation>& current = app.shell.Current;
   if (!current || current->SecurityName.empty()) {
@@ -76,7 +76,7 @@ void AddToPortfolio(AppState& app, Ui& ui) {
     return;
   }
   const std::string entry = PortfolioEntryFor(*current);
-  UpdatePortfolio(app, ui, [&entry](std::vector<std::string>& entries) {
+  UpdatePortfolio(app, ui, files, [&entry](std::vector<std::string>& entries) {
     entries.push_back(entry);
     return true;
   });

@@ -6,7 +6,7 @@
 
 namespace tide {
 
-void DeleteFromPortfolio(AppState& app, Ui& ui) {
+void DeleteFromPortfolio(AppState& app, Ui& ui, FilePanelView& files) {
   ShellState& shell = app.shell;
   const int selected = shell.PortfolioListSelected;
   const int count = static_cast<int>(std::min(shell.PortfolioList.size(), shell.PortfolioRecords.size()));
@@ -19,7 +19,7 @@ void DeleteFromPortfolio(AppState& app, Ui& ui) {
   shell.PortfolioListSelected = -1;
   // Another program may have changed the file since the list was shown: the
   // entry goes from its place when it is still there, else its first copy.
-  UpdatePortfolio(app, ui, [&](std::vector<std::string>& entries) {
+  UpdatePortfolio(app, ui, files, [&](std::vector<std::string>& entries) {
     const auto at = static_cast<std::size_t>(selected);
     auto doomed = at < entries.size() && entries[at] == shown ? entries.begin() + selected
                                                               : std::find(entries.begin(), entries.end(), shown);

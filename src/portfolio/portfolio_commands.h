@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -20,13 +21,13 @@ constexpr const char* kNothingToDeleteTitle = "Portfolio File Deletion Error";
 // would not load back (a line break or "***" in its name or folder, a number
 // longer than its field, no data file where it points) is refused with a
 // message. Nothing changes then.
-void AddToPortfolio(AppState& app, Ui& ui);
+void AddToPortfolio(AppState& app, Ui& ui, FilePanelView& files);
 
 // "Delete File": removes the entry selected in PortfolioList from both lists
 // and saves; the list is left without a selection. Without a selection the
 // deletion error is shown and nothing changes. The navigation cursor keeps its
 // index.
-void DeleteFromPortfolio(AppState& app, Ui& ui);
+void DeleteFromPortfolio(AppState& app, Ui& ui, FilePanelView& files);
 
 // A single click on row of PortfolioList: the entry "Delete File" and a
 // double-click act on. A row the list does not have selects nothing.
@@ -34,7 +35,7 @@ void ClickPortfolioList(ShellState& shell, int row);
 
 // "Sort List": sorts the entries by name (SortEntriesByName) and saves. The
 // list is left without a selection; the navigation cursor keeps its index.
-void SortPortfolio(AppState& app, Ui& ui);
+void SortPortfolio(AppState& app, Ui& ui, FilePanelView& files);
 
 // The Shell sort by the text after the first "***", compared by character code
 // (every capital before every small letter), gaps n/2, n/4, ..., 1. Not

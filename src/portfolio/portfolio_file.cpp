@@ -58,7 +58,7 @@ void ReportUnreadable(Ui& ui, const std::string& path, const std::string& cause)
 
 }  // namespace
 
-void LoadPortfolio(AppState& app, Ui& ui) {
+void LoadPortfolio(AppState& app, Ui& ui, FilePanelView& files) {
   // A first start: the empty file, without a word. One that exists is never
   // replaced here.
   UpdateOwnedFile(PortfolioFilePath(app.shell),
@@ -66,10 +66,10 @@ void LoadPortfolio(AppState& app, Ui& ui) {
                     if (current.exists) return std::nullopt;
                     return std::string();
                   });
-  ReadPortfolio(app, ui);
+  ReadPortfolio(app, ui, files);
 }
 
-bool ReadPortfolio(AppState& app, Ui& ui) {
+bool ReadPortfolio(AppState& app, Ui& ui, FilePanelView& files) {
   ShellState& shell = app.shell;
   shell.PortfolioList.clear();
   shell.PortfolioRecords.clear();
@@ -77,12 +77,12 @@ bool ReadPortfolio(AppState& app, Ui& ui) {
   const std::string path = PortfolioFilePath(shell);
   const OwnedFileRead read = ReadOwnedFile(path);
   if (read.readable) FillLists(shell, read.bytes);
-  ShowPortfolioList(shell, ui);
+  ShowPortfolioList(shell, files);
   if (!read.readable) ReportUnreadable(ui, path, read.failure);
   return read.readable;
 }
 
-bool UpdatePortfolio(AppState& app, Ui& ui, const PortfolioChange& change) {
+bool UpdatePortfolio(AppState& app, Ui& ui, FilePanelView& files, const PortfolioChange& change) {
   ShellState& shell = app.shell;
   const std::string path = PortfolioFilePath(shell);
   const OwnedFileUpdate update = UpdateOwnedFile(path, [&](const OwnedFileRead& current) -> std::optional<std::string> {
@@ -93,13 +93,13 @@ bool UpdatePortfolio(AppState& app, Ui& ui, const PortfolioChange& change) {
   // The list shows the file as it stands, changed or not; an unreadable file
   // leaves the lists as they were.
   if (update.read) FillLists(shell, update.content);
-  ShowPortfolioList(shell, ui);
+  ShowPortfolioList(shell, files);
   if (!update.ok) ui.ShowMessage(PortfolioSaveFailureText(path, update.failure), kPortfolioFileErrorTitle);
   return update.ok;
 }
 
-void ShowPortfolioList(const ShellState& shell, Ui& ui) {
-  ui.SetPortfolioList(shell.PortfolioList, shell.PortfolioListSelected);
+void ShowPortfolioList(const ShellState& shell, FilePanelView& files) {
+  files.SetPortfolioList(shell.PortfolioList, shell.PortfolioListSelected);
 }
 
 std::string PortfolioSaveFailureText(const std::string& path, const std::string& cause) {

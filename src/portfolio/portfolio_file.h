@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -31,13 +32,13 @@ std::string PortfolioFilePath(const ShellState& shell);
 
 // At start-up: creates an empty Portfolo.DAT when there is none, then reads
 // it as ReadPortfolio does.
-void LoadPortfolio(AppState& app, Ui& ui);
+void LoadPortfolio(AppState& app, Ui& ui, FilePanelView& files);
 
 // Fills PortfolioRecords with the entries of Portfolo.DAT and PortfolioList
 // with their names, replacing what the lists held, and shows the list with
 // nothing selected. Creates nothing. A file that exists but cannot be read is
 // reported, naming the file and the cause, and leaves the lists empty: false.
-bool ReadPortfolio(AppState& app, Ui& ui);
+bool ReadPortfolio(AppState& app, Ui& ui, FilePanelView& files);
 
 // A change of the entries: false to leave the file as it is.
 using PortfolioChange = std::function<bool(std::vector<std::string>& entries)>;
@@ -46,10 +47,10 @@ using PortfolioChange = std::function<bool(std::vector<std::string>& entries)>;
 // file (another program may have changed it), changed and written back. The
 // lists then hold the file as it now stands. A file that cannot be read or
 // written is reported and left as it was: false.
-bool UpdatePortfolio(AppState& app, Ui& ui, const PortfolioChange& change);
+bool UpdatePortfolio(AppState& app, Ui& ui, FilePanelView& files, const PortfolioChange& change);
 
 // Hands PortfolioList and its selection to the screen.
-void ShowPortfolioList(const ShellState& shell, Ui& ui);
+void ShowPortfolioList(const ShellState& shell, FilePanelView& files);
 
 // The text of the message for a Portfolo.DAT that cannot be written, with
 // the cause on its second line.

@@ -29,10 +29,10 @@ std::vector<std::string> SummaryPageHead() {
 
 namespace {
 
-void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
+void PrintSummaryPage(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status, Printer& printer) {
   ShellState& shell = app.shell;
 
-  ui.SetVisible(Control::FilePanel, false);
+  files.Show(FilePart::Panel, false);
   ui.YieldToEvents();
   if (!printer.ChoosePrinter()) return;
   // The columns line up only in a fixed-pitch face.
@@ -45,7 +45,7 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
   for (; index < count && !printer.Cancelled(); ++index) {
     shell.PortfolioIndex = SaturateToInteger(index);
     ui.SetCursor(Cursor::Busy);
-    ui.SetVisible(Control::FilePanel, false);
+    files.Show(FilePart::Panel, false);
     // A reader's message box could let the list change under the loop.
     if (index >= static_cast<int>(shell.PortfolioRecords.size())) break;
     const std::string entry = shell.PortfolioRecords[static_cast<std::size_t>(index)];
@@ -55,7 +55,7 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
     const std::string name = shell.SecurityName;
     // An entry of which no bar was read leaves the store and the security as
     // they were, and its line says so instead of showing another's numbers.
-    const ReadOutcome read = ReadSecurity(app, ui, ReaderTests::All, true, before);
+    const ReadOutcome read = ReadSecurity(app, ui, status, ReaderTests::All, true, before);
     if (!read.read) {
       printer.PrintLine(NotReadLine(name, read.cause));
       continue;
@@ -86,8 +86,9 @@ void PrintSummaryPage(AppState& app, Ui& ui, Printer& printer) {
 }  // namespace
 
 // It loads securities as a run does, so it waits for a running command.
-void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer) {
-  app.shell.Commands.RunOrQueue([&app, &ui, &printer] { PrintSummaryPage(app, ui, printer); });
+void PrintPortfolioSummary(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status, Printer& printer) {
+  app.shell.Commands.RunOrQueue(
+      [&app, &ui, &files, &status, &printer] { PrintSummaryPage(app, ui, files, status, printer); });
 }
 
 }  // namespace tide

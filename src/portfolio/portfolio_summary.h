@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "import/master_list.h"
+#include "import/reader_dispatch.h"
 #include "state/app_state.h"
 #include "state/printer.h"
 
@@ -25,6 +27,6 @@ std::vector<std::string> SummaryPageHead();
 // the PDF file did not take is reported with its cause. Leaves PortfolioIndex
 // at the number of entries; the store, the title and the charts show the last
 // security read, its trades simulated; the navigation cursor does not move.
-void PrintPortfolioSummary(AppState& app, Ui& ui, Printer& printer);
+void PrintPortfolioSummary(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status, Printer& printer);
 
 }  // namespace tide

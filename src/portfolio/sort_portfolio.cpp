@@ -34,9 +34,9 @@ void SortEntriesByName(std::vector<std::string>& entries) {
   entries = std::move(sorted);
 }
 
-void SortPortfolio(AppState& app, Ui& ui) {
+void SortPortfolio(AppState& app, Ui& ui, FilePanelView& files) {
   app.shell.PortfolioListSelected = -1;
-  UpdatePortfolio(app, ui, [](std::vector<std::string>& entries) {
+  UpdatePortfolio(app, ui, files, [](std::vector<std::string>& entries) {
     SortEntriesByName(entries);
     return true;
   });

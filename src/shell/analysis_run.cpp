@@ -36,12 +36,12 @@ std::string TitleName(const ShellState& shell, RunKind kind) {
   return shell.MasterListItems[static_cast<std::size_t>(selected)];
 }
 
-void Run(AppState& app, Ui& ui, RunKind kind) {
+void Run(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status, RunKind kind) {
   const bool portfolio = kind == RunKind::PortfolioList || kind == RunKind::PortfolioEntry;
   const bool mayExport = kind != RunKind::PortfolioEntry;
 
   // Data files are read whole and closed by the readers: none is left open here.
-  ui.SetVisible(Control::FilePanel, false);
+  files.Show(FilePart::Panel, false);
   ui.SetCursor(Cursor::Busy);
   if (mayExport) ui.YieldToEvents();
 
@@ -50,7 +50,7 @@ void Run(AppState& app, Ui& ui, RunKind kind) {
     exportName = ChooseExportFile(ui);
     if (exportName.empty()) {
       app.settings.SaveToFile = 0;
-      ui.SetChecked(Control::SaveToFileBox, false);
+      files.SetChecked(FileBox::SaveToFile, false);
     }
   }
 
@@ -65,14 +65,14 @@ void Run(AppState& app, Ui& ui, RunKind kind) {
       return;
     }
   }
-  const ReadOutcome read = ReadSecurity(app, ui, TestsFor(kind), portfolio, before);
+  const ReadOutcome read = ReadSecurity(app, ui, status, TestsFor(kind), portfolio, before);
   app.shell.LastRunRead = read.read;
   app.shell.LastRunCause = read.cause;
 
   if (kind == RunKind::MasterList) {
-    ui.SetVisible(Control::FilePanel, false);
-    ui.SetVisible(Control::MasterList, false);
-    ui.SetVisible(Control::FileList, true);
+    files.Show(FilePart::Panel, false);
+    files.Show(FilePart::MasterList, false);
+    files.Show(FilePart::FileList, true);
   }
   // The reader has said why; the charts, the title and the store still show
   // the security before it.
@@ -93,7 +93,7 @@ void Run(AppState& app, Ui& ui, RunKind kind) {
 
 enum class Step { First, Next, Previous };
 
-void Navigate(AppState& app, Ui& ui, Step step) {
+void Navigate(AppState& app, Ui& ui, Views& views, Step step) {
   ShellState& shell = app.shell;
   const int count = static_cast<int>(shell.PortfolioRecords.size());
   if (count == 0) return;
@@ -106,34 +106,34 @@ void Navigate(AppState& app, Ui& ui, Step step) {
   }
   shell.PortfolioRecordsSelected = cursor;
   shell.PortfolioIndex = static_cast<std::int16_t>(cursor);
-  RunPortfolioEntry(app, ui);
+  RunPortfolioEntry(app, ui, views.files, views.status);
 }
 
 }  // namespace
 
 // Each entry point waits for a command already running (it may have yielded
 // to the event loop that delivered this one).
-void RunFromFileList(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::FileList); });
+void RunFromFileList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &files, &status] { Run(app, ui, files, status, RunKind::FileList); });
 }
-void RunFromMasterList(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::MasterList); });
+void RunFromMasterList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &files, &status] { Run(app, ui, files, status, RunKind::MasterList); });
 }
-void RunFromPortfolioList(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::PortfolioList); });
+void RunFromPortfolioList(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &files, &status] { Run(app, ui, files, status, RunKind::PortfolioList); });
 }
-void RunPortfolioEntry(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Run(app, ui, RunKind::PortfolioEntry); });
+void RunPortfolioEntry(AppState& app, Ui& ui, FilePanelView& files, StatusLineView& status) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &files, &status] { Run(app, ui, files, status, RunKind::PortfolioEntry); });
 }
 
-void FirstFile(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::First); });
+void FirstFile(AppState& app, Ui& ui, Views& views) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &views] { Navigate(app, ui, views, Step::First); });
 }
-void NextFile(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Next); });
+void NextFile(AppState& app, Ui& ui, Views& views) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &views] { Navigate(app, ui, views, Step::Next); });
 }
-void PreviousFile(AppState& app, Ui& ui) {
-  app.shell.Commands.RunOrQueue([&app, &ui] { Navigate(app, ui, Step::Previous); });
+void PreviousFile(AppState& app, Ui& ui, Views& views) {
+  app.shell.Commands.RunOrQueue([&app, &ui, &views] { Navigate(app, ui, views, Step::Previous); });
 }
 
 }  // namespace tide

@@ -5,25 +5,25 @@
 
 namespace tide {
 
-void ShowChartHint(const AppState& app, Ui& ui) {
+void ShowChartHint(const AppState& app, MainWindowView& window) {
   const bool drawn = app.store.LastBar >= 1;
-  if (!drawn) ui.SetCaption(Control::ChartHint, HasQuickPath(app) ? kChartHintWithQuickPath : kChartHintWithoutQuickPath);
-  ui.SetVisible(Control::ChartHint, !drawn);
+  if (!drawn) window.SetChartHint(HasQuickPath(app) ? kChartHintWithQuickPath : kChartHintWithoutQuickPath);
+  window.ShowChartHint(!drawn);
 }
 
 void HintedChartLayer::RedrawCharts() {
   charts_.RedrawCharts();
-  ShowChartHint(app_, ui_);
+  ShowChartHint(app_, window_);
 }
 
 void HintedChartLayer::MoveBarsRight() {
   charts_.MoveBarsRight();
-  ShowChartHint(app_, ui_);
+  ShowChartHint(app_, window_);
 }
 
 void HintedChartLayer::MoveBarsLeft() {
   charts_.MoveBarsLeft();
-  ShowChartHint(app_, ui_);
+  ShowChartHint(app_, window_);
 }
 
 }  // namespace tide

@@ -1,6 +1,7 @@
 // The hint over the empty chart area: what to do first, until a security is drawn.
 #pragma once
 
+#include "shell/window_layout.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -11,13 +12,14 @@ constexpr const char* kChartHintWithQuickPath = "Open a file with Files";
 
 // While no security is loaded (LastBar below 1) the hint is shown, in the
 // words for whether a Quick Path exists; once one is, it is hidden.
-void ShowChartHint(const AppState& app, Ui& ui);
+void ShowChartHint(const AppState& app, MainWindowView& window);
 
 // The chart layer of a window with the hint: every redraw of the charts it
 // wraps puts the hint in step with them.
 class HintedChartLayer final : public ChartLayer {
  public:
-  HintedChartLayer(const AppState& app, Ui& ui, ChartLayer& charts) : app_(app), ui_(ui), charts_(charts) {}
+  HintedChartLayer(const AppState& app, MainWindowView& window, ChartLayer& charts)
+      : app_(app), window_(window), charts_(charts) {}
 
   void RedrawCharts() override;
   void MoveBarsRight() override;
@@ -26,7 +28,7 @@ class HintedChartLayer final : public ChartLayer {
 
  private:
   const AppState& app_;
-  Ui& ui_;
+  MainWindowView& window_;
   ChartLayer& charts_;
 };
 

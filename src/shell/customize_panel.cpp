@@ -13,39 +13,27 @@ namespace {
 constexpr int kWidthBarLow = 1, kWidthBarHigh = 10;
 constexpr int kColorBarLow = 0, kColorBarHigh = 15;
 
-// One line of "Set Line Width and Color": its controls and its settings.
-struct LineControls {
-  Control option, width, swatch;
+// The settings of each line of "Set Line Width and Color", in LineOption order.
+struct LineSettings {
   std::int16_t Settings::*widthSetting;
   std::int16_t Settings::*colorSetting;
 };
-const LineControls kLines[kLineOptionCount] = {
-    {Control::CycleModeOption, Control::CycleModeWidth, Control::CycleModeSwatch, &Settings::PriceLineWidth,
-     &Settings::CycleModeColor},
-    {Control::TrendModeOption, Control::TrendModeWidth, Control::TrendModeSwatch, &Settings::PriceLineWidth,
-     &Settings::TrendModeColor},
-    {Control::FastMovingAverageOption, Control::FastMovingAverageWidth, Control::FastMovingAverageSwatch,
-     &Settings::FastMAWidth, &Settings::FastMAColor},
-    {Control::SlowMovingAverageOption, Control::SlowMovingAverageWidth, Control::SlowMovingAverageSwatch,
-     &Settings::SlowMAWidth, &Settings::SlowMAColor},
-    {Control::LeadSinewaveOption, Control::LeadSinewaveWidth, Control::LeadSinewaveSwatch, &Settings::LeadSineWidth,
-     &Settings::LeadSineColor},
-    {Control::SinewaveOption, Control::SinewaveWidth, Control::SinewaveSwatch, &Settings::SineWidth,
-     &Settings::SineColor},
-    {Control::PhaseOption, Control::PhaseWidth, Control::PhaseSwatch, &Settings::PhaseWidth, &Settings::PhaseColor},
-    {Control::PredictionOption, Control::PredictionWidth, Control::PredictionSwatch, &Settings::PredictionWidth,
-     &Settings::PredictionColor},
+const LineSettings kLines[kLineOptionCount] = {
+    {&Settings::PriceLineWidth, &Settings::CycleModeColor}, {&Settings::PriceLineWidth, &Settings::TrendModeColor},
+    {&Settings::FastMAWidth, &Settings::FastMAColor},       {&Settings::SlowMAWidth, &Settings::SlowMAColor},
+    {&Settings::LeadSineWidth, &Settings::LeadSineColor},   {&Settings::SineWidth, &Settings::SineColor},
+    {&Settings::PhaseWidth, &Settings::PhaseColor},         {&Settings::PredictionWidth, &Settings::PredictionColor},
 };
 
 // The option pairs: which state each button sets and which value selects it.
 struct PairButtons {
-  Control first, second;
+  CustomizeBox first, second;
   PairChoice CustomizeState::*choice;
 };
 const PairButtons kPairs[] = {
-    {Control::BarsOption, Control::LineOnClosesOption, &CustomizeState::Style},
-    {Control::SpectrumOnOption, Control::SpectrumOffOption, &CustomizeState::Spectrum},
-    {Control::DateScaleOnOption, Control::DateScaleOffOption, &CustomizeState::DateScale},
+    {CustomizeBox::BarsOption, CustomizeBox::LineOnClosesOption, &CustomizeState::Style},
+    {CustomizeBox::SpectrumOnOption, CustomizeBox::SpectrumOffOption, &CustomizeState::Spectrum},
+    {CustomizeBox::DateScaleOnOption, CustomizeBox::DateScaleOffOption, &CustomizeState::DateScale},
 };
 
 // "On" is 1 and "Off" 0; for the style "Bars" is 0 and "Line on Closes" 1.
@@ -55,9 +43,9 @@ PairChoice ChoiceFor(std::int16_t value, std::int16_t firstValue) {
   return PairChoice::None;
 }
 
-void ShowPair(Ui& ui, const PairButtons& pair, PairChoice choice) {
-  ui.SetChecked(pair.first, choice == PairChoice::First);
-  ui.SetChecked(pair.second, choice == PairChoice::Second);
+void ShowPair(CustomizeView& customize, const PairButtons& pair, PairChoice choice) {
+  customize.SetChecked(pair.first, choice == PairChoice::First);
+  customize.SetChecked(pair.second, choice == PairChoice::Second);
 }
 
 bool IsPriceLine(int line) {
@@ -70,94 +58,99 @@ std::int16_t IndicatorPanesFromBoxes(const CustomizeState& boxes) {
   return IndicatorPanesFor(boxes.SinewaveTicked, boxes.PhaseTicked, boxes.SpectrumTicked);
 }
 
-void SetControls(AppState& app, Ui& ui) {
+void SetControls(AppState& app, CustomizeView& customize, FilePanelView& files) {
   Settings& s = app.settings;
   CustomizeState& panel = app.panels.customize;
   panel.SinewaveTicked = s.IndicatorSinewave == 1;
   panel.PhaseTicked = s.IndicatorPhase == 1;
   panel.SpectrumTicked = s.IndicatorSpectrum == 1;
-  ui.SetChecked(Control::SinewaveBox, panel.SinewaveTicked);
-  ui.SetChecked(Control::PhaseBox, panel.PhaseTicked);
-  ui.SetChecked(Control::SpectrumBox, panel.SpectrumTicked);
+  customize.SetChecked(CustomizeBox::SinewaveBox, panel.SinewaveTicked);
+  customize.SetChecked(CustomizeBox::PhaseBox, panel.PhaseTicked);
+  customize.SetChecked(CustomizeBox::SpectrumBox, panel.SpectrumTicked);
   s.IndicatorPanes = IndicatorPanesFromBoxes(panel);
 
-  for (const LineControls& line : kLines) {
-    ui.SetCaption(line.width, StandardText(static_cast<int>(s.*line.widthSetting)));
-    ui.SetSwatchColor(line.swatch, s.*line.colorSetting);
+  for (int k = 0; k < kLineOptionCount; ++k) {
+    const LineOption line = static_cast<LineOption>(k);
+    customize.SetWidthCaption(line, StandardText(static_cast<int>(s.*kLines[k].widthSetting)));
+    customize.SetSwatchColor(line, s.*kLines[k].colorSetting);
   }
 
   panel.DateScale = ChoiceFor(s.DateScaleOn, 1);
   panel.Spectrum = ChoiceFor(s.SpectrumOn, 1);
   panel.Style = ChoiceFor(s.PriceStyle, 0);
-  for (const PairButtons& pair : kPairs) ShowPair(ui, pair, panel.*pair.choice);
+  for (const PairButtons& pair : kPairs) ShowPair(customize, pair, panel.*pair.choice);
 
-  ui.SetChecked(Control::FastLoadOption, s.FastLoad == 1);
-  ui.SetChecked(Control::FullFileLoadOption, s.FastLoad != 1);
-  ui.SetChecked(Control::SaveToFileBox, false);
-  if (s.SaveToFile == 1) ui.SetChecked(Control::SaveToFileBox, true);
+  files.SetChecked(FileBox::FastLoad, s.FastLoad == 1);
+  files.SetChecked(FileBox::FullFileLoad, s.FastLoad != 1);
+  files.SetChecked(FileBox::SaveToFile, false);
+  if (s.SaveToFile == 1) files.SetChecked(FileBox::SaveToFile, true);
 
-  ui.SetValue(Control::WidthBar, panel.WidthBar);
-  ui.SetValue(Control::ColorBar, panel.ColorBar);
+  customize.SetWidthBar(panel.WidthBar);
+  customize.SetColorBar(panel.ColorBar);
   app.shell.PortfolioIndex = -1;
 }
 
-void SetCheckBox(AppState& app, Ui& /*ui*/, Control box, bool ticked) {
+void SetCheckBox(AppState& app, CustomizeBox box, bool ticked) {
   CustomizeState& panel = app.panels.customize;
   switch (box) {
-    case Control::SinewaveBox: panel.SinewaveTicked = ticked; break;
-    case Control::PhaseBox: panel.PhaseTicked = ticked; break;
-    case Control::SpectrumBox: panel.SpectrumTicked = ticked; break;
-    case Control::SaveToFileBox: app.settings.SaveToFile = ticked ? 1 : 0; break;
+    case CustomizeBox::SinewaveBox: panel.SinewaveTicked = ticked; break;
+    case CustomizeBox::PhaseBox: panel.PhaseTicked = ticked; break;
+    case CustomizeBox::SpectrumBox: panel.SpectrumTicked = ticked; break;
     default: break;
   }
 }
 
-void SelectOption(AppState& app, Ui& /*ui*/, Control option) {
+void SetCheckBox(AppState& app, FileBox box, bool ticked) {
+  if (box == FileBox::SaveToFile) app.settings.SaveToFile = ticked ? 1 : 0;
+}
+
+void SelectOption(AppState& app, CustomizeBox option) {
   CustomizeState& panel = app.panels.customize;
   for (const PairButtons& pair : kPairs) {
     if (option == pair.first) panel.*pair.choice = PairChoice::First;
     if (option == pair.second) panel.*pair.choice = PairChoice::Second;
   }
   for (int k = 0; k < kLineOptionCount; ++k)
-    if (option == kLines[k].option) panel.SelectedLine = k;
-  if (option == Control::FullFileLoadOption) app.settings.FastLoad = 0;
-  if (option == Control::FastLoadOption) app.settings.FastLoad = 1;
+    if (option == LineOptionBox(static_cast<LineOption>(k))) panel.SelectedLine = k;
 }
 
-void MoveWidthBar(AppState& app, Ui& ui, int value) {
+void SelectOption(AppState& app, FileBox option) {
+  if (option == FileBox::FullFileLoad) app.settings.FastLoad = 0;
+  if (option == FileBox::FastLoad) app.settings.FastLoad = 1;
+}
+
+void MoveWidthBar(AppState& app, CustomizeView& customize, int value) {
   CustomizeState& panel = app.panels.customize;
   panel.WidthBar = static_cast<std::int16_t>(std::clamp(value, kWidthBarLow, kWidthBarHigh));
   if (panel.SelectedLine < 0 || panel.SelectedLine >= kLineOptionCount) return;
-  const LineControls& line = kLines[panel.SelectedLine];
-  app.settings.*line.widthSetting = panel.WidthBar;
+  app.settings.*kLines[panel.SelectedLine].widthSetting = panel.WidthBar;
   const std::string caption = StandardText(static_cast<int>(panel.WidthBar));
   if (IsPriceLine(panel.SelectedLine)) {
-    ui.SetCaption(Control::CycleModeWidth, caption);
-    ui.SetCaption(Control::TrendModeWidth, caption);
+    customize.SetWidthCaption(LineOption::CycleMode, caption);
+    customize.SetWidthCaption(LineOption::TrendMode, caption);
   } else {
-    ui.SetCaption(line.width, caption);
+    customize.SetWidthCaption(static_cast<LineOption>(panel.SelectedLine), caption);
   }
 }
 
-void MoveColorBar(AppState& app, Ui& ui, int value) {
+void MoveColorBar(AppState& app, CustomizeView& customize, int value) {
   CustomizeState& panel = app.panels.customize;
   panel.ColorBar = static_cast<std::int16_t>(std::clamp(value, kColorBarLow, kColorBarHigh));
   if (panel.SelectedLine < 0 || panel.SelectedLine >= kLineOptionCount) return;
-  const LineControls& line = kLines[panel.SelectedLine];
-  app.settings.*line.colorSetting = panel.ColorBar;
-  ui.SetSwatchColor(line.swatch, panel.ColorBar);
+  app.settings.*kLines[panel.SelectedLine].colorSetting = panel.ColorBar;
+  customize.SetSwatchColor(static_cast<LineOption>(panel.SelectedLine), panel.ColorBar);
 }
 
-void ApplyCustomize(AppState& app, Ui& ui) {
+void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize, MainWindowView& window) {
   Settings& s = app.settings;
   const CustomizeState& panel = app.panels.customize;
   s.IndicatorPanes = IndicatorPanesFromBoxes(panel);
   WindowLayout& layout = app.panels.layout;
   layout.panes = ArrangePanes(s.IndicatorPanes, layout.chartArea);
-  ui.SetBounds(Control::PricePane, layout.panes.price);
-  ui.SetBounds(Control::SinePane, layout.panes.sine);
-  ui.SetBounds(Control::PhasePane, layout.panes.phase);
-  ui.SetBounds(Control::CyclePane, layout.panes.cycle);
+  window.Place(WindowPart::PricePane, layout.panes.price);
+  window.Place(WindowPart::SinePane, layout.panes.sine);
+  window.Place(WindowPart::PhasePane, layout.panes.phase);
+  window.Place(WindowPart::CyclePane, layout.panes.cycle);
 
   s.DateScaleOn = panel.DateScale == PairChoice::First ? 1 : 0;
   s.SpectrumOn = panel.Spectrum == PairChoice::First ? 1 : 0;
@@ -166,7 +159,7 @@ void ApplyCustomize(AppState& app, Ui& ui) {
   ui.YieldToEvents();
   SaveSettings(app, ui);
   ui.YieldToEvents();
-  ui.SetVisible(Control::CustomizePanel, false);
+  customize.Show(false);
   if (app.charts != nullptr) app.charts->RedrawCharts();
 }
 

@@ -70,25 +70,24 @@ std::vector<std::string> ListDataFiles(const std::string& folder, std::string_vi
 
 bool FolderHoldsFiles(const std::string& folder) { return !ListDataFiles(RightTrimmed(folder), "*.*").empty(); }
 
-void PointFileList(AppState& app, Ui& ui, const std::string& folder, const std::string& pattern) {
+void PointFileList(AppState& app, FilePanelView& files, const std::string& folder, const std::string& pattern) {
   FileListState& list = app.panels.fileList;
   list.Folder = folder;
   list.Pattern = pattern;
   list.Items = ListDataFiles(folder, pattern);
-  ui.SetListItems(Control::FileList, list.Items);
-  ui.SetListSelection(Control::FileList, -1);
+  files.SetFileList(list.Items);
 }
 
-void ShowDataFiles(AppState& app, Ui& ui) {
+void ShowDataFiles(AppState& app, Ui& ui, FilePanelView& files) {
   const ShellState& shell = app.shell;
   const std::string folder = RightTrimmed(shell.DataPath);
   const std::string type = shell.DataType;
   app.panels.fileList.DataType = type;
   const DataFormat* format = FormatOfDataType(type);
   if (format == nullptr) return;
-  if (format->master != MasterFile::None) ui.SetVisible(Control::MasterList, true);
-  PointFileList(app, ui, folder, FilePatternOf(*format, type));
-  if (format->master != MasterFile::None) ReadMasterListOf(app, ui, format->master);
+  if (format->master != MasterFile::None) files.Show(FilePart::MasterList, true);
+  PointFileList(app, files, folder, FilePatternOf(*format, type));
+  if (format->master != MasterFile::None) ReadMasterListOf(app, ui, files, format->master);
 }
 
 // A click names a security of the list on screen: its data type and folder

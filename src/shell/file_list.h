@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/master_list.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -24,13 +25,13 @@ std::vector<std::string> ListDataFiles(const std::string& folder, std::string_vi
 bool FolderHoldsFiles(const std::string& folder);
 
 // Points FileList at folder and pattern and shows its names, none selected.
-void PointFileList(AppState& app, Ui& ui, const std::string& folder, const std::string& pattern);
+void PointFileList(AppState& app, FilePanelView& files, const std::string& folder, const std::string& pattern);
 
 // FileList's directory and pattern by DataType, and for the master-file types
 // MasterList shown and filled from the master file of DataPath: what choosing
 // a Quick Path and the "Files" command share. "ASCII" types list "*." and the
 // extension kept in the last three characters of DataType.
-void ShowDataFiles(AppState& app, Ui& ui);
+void ShowDataFiles(AppState& app, Ui& ui, FilePanelView& files);
 
 // A single click on row index of FileList: the current security is that file,
 // of the data type and folder the list was filled for. A row the list does

@@ -30,7 +30,8 @@ void MakeCurrent(ShellState& shell, const std::string& entry) {
 // Changes QwkPath.DAT under its lock, on the entries read again from the file;
 // the lists then show the file as it now stands. A file that cannot be read
 // or written is reported and left as it was.
-void UpdateQuickPaths(AppState& app, Ui& ui, const std::function<bool(std::vector<std::string>&)>& change) {
+void UpdateQuickPaths(AppState& app, Ui& ui, SetupWizardView& view,
+                      const std::function<bool(std::vector<std::string>&)>& change) {
   const std::string path = QuickPathFilePath(app);
   WizardState& wizard = app.panels.wizard;
   const OwnedFileUpdate update = UpdateOwnedFile(path, [&](const OwnedFileRead& current) -> std::optional<std::string> {
@@ -40,7 +41,7 @@ void UpdateQuickPaths(AppState& app, Ui& ui, const std::function<bool(std::vecto
   });
   if (update.read) wizard.QuickPaths = QuickPathFileEntries(update.content);
   wizard.QuickPathSelected = -1;
-  ShowQuickPathLists(app, ui);
+  ShowQuickPathLists(app, view);
   if (update.ok) return;
   ui.ShowMessage("The Quick Paths could not be saved in " + path + ".\n" + path + ": " + update.failure,
                  kQuickPathSaveFailureTitle);
@@ -49,7 +50,7 @@ void UpdateQuickPaths(AppState& app, Ui& ui, const std::function<bool(std::vecto
 
 }  // namespace
 
-void ReadQuickPaths(AppState& app, Ui& ui) {
+void ReadQuickPaths(AppState& app, Ui& ui, SetupWizardView& view) {
   const std::string path = QuickPathFilePath(app);
   WizardState& wizard = app.panels.wizard;
   // Only a file that is not there is created: one that exists but cannot be
@@ -61,57 +62,58 @@ void ReadQuickPaths(AppState& app, Ui& ui) {
   const OwnedFileRead read = ReadOwnedFile(path);
   wizard.QuickPaths = read.readable ? QuickPathFileEntries(read.bytes) : std::vector<std::string>();
   wizard.QuickPathSelected = -1;
-  ShowQuickPathLists(app, ui);
+  ShowQuickPathLists(app, view);
   if (!read.readable)
     ui.ShowMessage("The Quick Paths could not be read from " + path + ".\n" + path + ": " + read.failure,
                    kQuickPathSaveFailureTitle);
   if (!wizard.QuickPaths.empty()) MakeCurrent(app.shell, wizard.QuickPaths.front());
 }
 
-void ShowQuickPathLists(const AppState& app, Ui& ui) {
+void ShowQuickPathLists(const AppState& app, SetupWizardView& view) {
   const WizardState& wizard = app.panels.wizard;
   std::vector<std::string> types, folders;
   for (const std::string& entry : wizard.QuickPaths) {
     types.push_back(QuickPathType(entry));
     folders.push_back(QuickPathFolder(entry));
   }
-  ui.SetListItems(Control::QuickPathEntries, wizard.QuickPaths);
-  ui.SetListItems(Control::QuickPathTypes, types);
-  ui.SetListItems(Control::QuickPathPaths, folders);
-  for (Control list : {Control::QuickPathEntries, Control::QuickPathTypes, Control::QuickPathPaths})
-    ui.SetListSelection(list, wizard.QuickPathSelected);
+  view.SetListItems(WizardList::QuickPathTypes, types);
+  view.SetListItems(WizardList::QuickPathPaths, folders);
+  for (WizardList list : {WizardList::QuickPathTypes, WizardList::QuickPathPaths})
+    view.SetListSelection(list, wizard.QuickPathSelected);
 }
 
-void ApplyQuickPath(AppState& app, Ui& ui, const std::string& entry) {
+void ApplyQuickPath(AppState& app, Ui& ui, FilePanelView& files, const std::string& entry) {
   MakeCurrent(app.shell, entry);
-  ShowDataFiles(app, ui);
+  ShowDataFiles(app, ui, files);
 }
 
-void ClickQuickPathRow(AppState& app, Ui& ui, int row) {
+void ClickQuickPathRow(AppState& app, SetupWizardView& view, int row) {
   WizardState& wizard = app.panels.wizard;
   wizard.QuickPathSelected = IsRow(wizard, row) ? row : -1;
-  for (Control list : {Control::QuickPathEntries, Control::QuickPathTypes, Control::QuickPathPaths})
-    ui.SetListSelection(list, wizard.QuickPathSelected);
+  for (WizardList list : {WizardList::QuickPathTypes, WizardList::QuickPathPaths})
+    view.SetListSelection(list, wizard.QuickPathSelected);
 }
 
-void OpenQuickPathRow(AppState& app, Ui& ui, int row) {
+void OpenQuickPathRow(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, int row) {
   const WizardState& wizard = app.panels.wizard;
   if (!IsRow(wizard, row)) return;
   const std::string entry = wizard.QuickPaths[static_cast<std::size_t>(row)];
-  ui.SetVisible(Control::WizardStep1, false);
-  ui.SetVisible(Control::FilePanel, true);
-  ApplyQuickPath(app, ui, entry);
+  view.ShowStep(1, false);
+  files.Show(FilePart::Panel, true);
+  ApplyQuickPath(app, ui, files, entry);
 }
 
-void SelectQuickPath(AppState& app, Ui& ui) { OpenQuickPathRow(app, ui, app.panels.wizard.QuickPathSelected); }
+void SelectQuickPath(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files) {
+  OpenQuickPathRow(app, ui, view, files, app.panels.wizard.QuickPathSelected);
+}
 
-void DeleteQuickPath(AppState& app, Ui& ui) {
+void DeleteQuickPath(AppState& app, Ui& ui, SetupWizardView& view, MainWindowView& window) {
   WizardState& wizard = app.panels.wizard;
   if (!IsRow(wizard, wizard.QuickPathSelected)) return;
   const auto selected = static_cast<std::size_t>(wizard.QuickPathSelected);
   const std::string shown = wizard.QuickPaths[selected];
   // The row from its place when the file still has it there, else its first copy.
-  UpdateQuickPaths(app, ui, [&](std::vector<std::string>& entries) {
+  UpdateQuickPaths(app, ui, view, [&](std::vector<std::string>& entries) {
     auto doomed = selected < entries.size() && entries[selected] == shown
                       ? entries.begin() + static_cast<std::ptrdiff_t>(selected)
                       : std::find(entries.begin(), entries.end(), shown);
@@ -119,17 +121,17 @@ void DeleteQuickPath(AppState& app, Ui& ui) {
     entries.erase(doomed);
     return true;
   });
-  ShowChartHint(app, ui);  // the last Quick Path gone, the hint names the wizard again
+  ShowChartHint(app, window);  // the last Quick Path gone, the hint names the wizard again
 }
 
-void AppendQuickPath(AppState& app, Ui& ui, const std::string& entry) {
+void AppendQuickPath(AppState& app, Ui& ui, SetupWizardView& view, const std::string& entry) {
   // A line break would end the line early: the folder could never load back.
   if (entry.find_first_of("\r\n") != std::string::npos) {
     ui.ShowMessage("A folder whose name holds a line break cannot be kept as a Quick Path.",
                    kQuickPathSaveFailureTitle);
     return;
   }
-  UpdateQuickPaths(app, ui, [&entry](std::vector<std::string>& entries) {
+  UpdateQuickPaths(app, ui, view, [&entry](std::vector<std::string>& entries) {
     entries.push_back(entry);
     return true;
   });

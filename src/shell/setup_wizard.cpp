@@ -11,6 +11,7 @@
 #include "import/format_guess.h"
 #include "shell/file_list.h"
 #include "shell/quick_paths.h"
+#include "shell/views.h"
 #include "shell/window_layout.h"
 #include "import/data_formats.h"
 #include "import/quick_path_file.h"
@@ -20,8 +21,6 @@ namespace tide {
 namespace {
 
 namespace fs = std::filesystem;
-
-const Control kSteps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
 
 constexpr const char* kExtensionCodes[] = {"*  ", "ASC", "CSV", "DAY", "DOC", "PRN", "TXT"};
 constexpr int kExtensionCount = 7;
@@ -112,10 +111,9 @@ std::string PatternFor(const DataTypeChoice& choice) {
 }
 
 // Step 2 shows the choice: its tab, and its option alone selected.
-void ShowDataTypeChoice(const WizardState& wizard, Ui& ui) {
-  ui.SetValue(Control::DataTypeTabs, wizard.DataTypeTab);
-  for (int k = 0; k < kExtensionCount; ++k)
-    ui.SetChecked(static_cast<Control>(static_cast<int>(Control::ExtensionAllOption) + k), k == wizard.ExtensionSelected);
+void ShowDataTypeChoice(const WizardState& wizard, SetupWizardView& view) {
+  view.SetDataTypeTab(wizard.DataTypeTab);
+  for (int k = 0; k < kExtensionCount; ++k) view.SetExtensionChecked(k, k == wizard.ExtensionSelected);
 }
 
 // The drive of the list that holds folder: the longest that leads to it.
@@ -133,7 +131,7 @@ int DriveHolding(const std::vector<std::string>& drives, const std::string& fold
   return found;
 }
 
-void ShowDirectoryList(AppState& app, Ui& ui) {
+void ShowDirectoryList(AppState& app, SetupWizardView& view) {
   WizardState& wizard = app.panels.wizard;
   wizard.DirectoryRows = DirectoryRowsFor(wizard.DirectoryPath);
   std::vector<std::string> texts;
@@ -142,12 +140,12 @@ void ShowDirectoryList(AppState& app, Ui& ui) {
     texts.push_back(wizard.DirectoryRows[k].text);
     if (wizard.DirectoryRows[k].path == wizard.DirectoryPath) current = static_cast<int>(k);
   }
-  ui.SetListItems(Control::DirectoryList, texts);
-  ui.SetListSelection(Control::DirectoryList, current);
-  ui.SetCaption(Control::DirectoryPathBox, wizard.DirectoryPath);
+  view.SetListItems(WizardList::DirectoryList, texts);
+  view.SetListSelection(WizardList::DirectoryList, current);
+  view.SetFolderText(wizard.DirectoryPath);
 }
 
-void ShowDriveList(AppState& app, Ui& ui) {
+void ShowDriveList(AppState& app, SetupWizardView& view) {
   WizardState& wizard = app.panels.wizard;
   const char* home = std::getenv("HOME");
   const std::optional<std::string> mounts = ReadFileBytes("/proc/mounts");
@@ -160,8 +158,8 @@ void ShowDriveList(AppState& app, Ui& ui) {
   if (drives.empty()) drives.push_back("/");
   wizard.Drives = drives;
   wizard.DriveSelected = std::max(0, DriveHolding(drives, WizardStartFolder(app)));
-  ui.SetListItems(Control::DriveList, wizard.Drives);
-  ui.SetListSelection(Control::DriveList, wizard.DriveSelected);
+  view.SetListItems(WizardList::DriveList, wizard.Drives);
+  view.SetListSelection(WizardList::DriveList, wizard.DriveSelected);
 }
 
 }  // namespace
@@ -171,10 +169,10 @@ bool HasQuickPath(const AppState& app) {
   return !quickPaths.empty() && !quickPaths.front().empty();
 }
 
-void OpenSetupWizard(AppState& /*app*/, Ui& ui) {
-  ShowMiddlePanel(ui, Control::WizardStep1);
-  ui.SetVisible(Control::MasterList, false);
-  ui.SetVisible(Control::FileList, true);
+void OpenSetupWizard(AppState& /*app*/, Ui& /*ui*/, Views& views) {
+  ShowMiddlePanel(views, MiddlePanel::SetupWizard);
+  views.files.Show(FilePart::MasterList, false);
+  views.files.Show(FilePart::FileList, true);
 }
 
 int DataTypeTabCount() { return static_cast<int>(DataFormats().size()); }
@@ -193,7 +191,7 @@ std::string DataTypeForTab(int tab, int extension) {
   return DataTypeOf(*format, kExtensionCodes[chosen ? extension : kAllExtension]);
 }
 
-void WizardStepNext(AppState& app, Ui& ui, int step) {
+void WizardStepNext(AppState& app, SetupWizardView& view, int step) {
   WizardState& wizard = app.panels.wizard;
   switch (step) {
     case 1:
@@ -201,15 +199,15 @@ void WizardStepNext(AppState& app, Ui& ui, int step) {
         wizard.DataTypeTab = choice->tab;
         wizard.ExtensionSelected = choice->extension;
       }
-      ShowDataTypeChoice(wizard, ui);
-      ui.SetVisible(Control::WizardStep1, false);
-      ui.SetVisible(Control::WizardStep2, true);
+      ShowDataTypeChoice(wizard, view);
+      view.ShowStep(1, false);
+      view.ShowStep(2, true);
       break;
     case 2:
-      ui.SetVisible(Control::WizardStep2, false);
-      ui.SetVisible(Control::WizardStep3, true);
+      view.ShowStep(2, false);
+      view.ShowStep(3, true);
       app.shell.DataType = DataTypeForTab(wizard.DataTypeTab, wizard.ExtensionSelected);
-      ShowDriveList(app, ui);
+      ShowDriveList(app, view);
       break;
     case 3: {
       const bool chosen = wizard.DriveSelected >= 0 && wizard.DriveSelected < static_cast<int>(wizard.Drives.size());
@@ -218,17 +216,17 @@ void WizardStepNext(AppState& app, Ui& ui, int step) {
         wizard.DirectoryPath = NormalFolder(start);
       else
         wizard.DirectoryPath = NormalFolder(chosen ? wizard.Drives[static_cast<std::size_t>(wizard.DriveSelected)] : "/");
-      ShowDirectoryList(app, ui);
-      ui.SetVisible(Control::WizardStep3, false);
-      ui.SetVisible(Control::WizardStep4, true);
+      ShowDirectoryList(app, view);
+      view.ShowStep(3, false);
+      view.ShowStep(4, true);
       break;
     }
     default: break;
   }
 }
 
-void WizardStepExit(AppState& /*app*/, Ui& ui, int step) {
-  if (step >= 1 && step <= 4) ui.SetVisible(kSteps[step - 1], false);
+void WizardStepExit(AppState& /*app*/, SetupWizardView& view, int step) {
+  if (step >= 1 && step <= 4) view.ShowStep(step, false);
 }
 
 void SelectDataTypeTab(AppState& app, Ui& /*ui*/, int tab) {
@@ -244,11 +242,11 @@ void ChooseDrive(AppState& app, Ui& /*ui*/, int row) {
   if (row >= 0 && row < static_cast<int>(wizard.Drives.size())) wizard.DriveSelected = row;
 }
 
-void OpenDirectoryRow(AppState& app, Ui& ui, int row) {
+void OpenDirectoryRow(AppState& app, SetupWizardView& view, int row) {
   WizardState& wizard = app.panels.wizard;
   if (row < 0 || row >= static_cast<int>(wizard.DirectoryRows.size())) return;
   wizard.DirectoryPath = wizard.DirectoryRows[static_cast<std::size_t>(row)].path;
-  ShowDirectoryList(app, ui);
+  ShowDirectoryList(app, view);
 }
 
 std::string WizardStartFolder(const AppState& app) {
@@ -297,7 +295,7 @@ std::optional<DataTypeChoice> DataTypeChoiceForFolder(const std::string& folder,
   return best;
 }
 
-bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed) {
+bool OpenTypedFolder(AppState& app, Ui& ui, SetupWizardView& view, std::string_view typed) {
   WizardState& wizard = app.panels.wizard;
   const std::size_t first = typed.find_first_not_of(' ');
   std::string path(first == std::string_view::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1));
@@ -309,26 +307,27 @@ bool OpenTypedFolder(AppState& app, Ui& ui, std::string_view typed) {
     return false;
   }
   wizard.DirectoryPath = NormalFolder(path);
-  ShowDirectoryList(app, ui);
+  ShowDirectoryList(app, view);
   return true;
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui, std::string_view typedFolder) {
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window,
+                       std::string_view typedFolder) {
   // An empty box, or the folder open, leaves the folder open.
   const bool typed = typedFolder.find_first_not_of(' ') != std::string_view::npos &&
                      NormalFolder(std::string(typedFolder)) != app.panels.wizard.DirectoryPath;
-  if (typed && !OpenTypedFolder(app, ui, typedFolder)) return;
-  FinishSetupWizard(app, ui);
+  if (typed && !OpenTypedFolder(app, ui, view, typedFolder)) return;
+  FinishSetupWizard(app, ui, view, files, window);
 }
 
-void FinishSetupWizard(AppState& app, Ui& ui) {
-  ui.SetVisible(Control::WizardStep4, false);
-  ui.SetVisible(Control::FilePanel, true);
+void FinishSetupWizard(AppState& app, Ui& ui, SetupWizardView& view, FilePanelView& files, MainWindowView& window) {
+  view.ShowStep(4, false);
+  files.Show(FilePart::Panel, true);
   ShellState& shell = app.shell;
   shell.DataPath = app.panels.wizard.DirectoryPath;
-  AppendQuickPath(app, ui, shell.DataType + "    " + shell.DataPath);
-  ShowDataFiles(app, ui);
-  ShowChartHint(app, ui);
+  AppendQuickPath(app, ui, view, shell.DataType + "    " + shell.DataPath);
+  ShowDataFiles(app, ui, files);
+  ShowChartHint(app, window);
 }
 
 std::vector<std::string> DrivesFromMounts(std::string_view mounts, const std::string& userHome) {

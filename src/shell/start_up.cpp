@@ -20,26 +20,30 @@ namespace {
 
 // The panels start hidden; FileList, not MasterList, is what FilePanel shows
 // first. The trade grid is never filled, so it is never shown.
-void HideOverlays(Ui& ui) {
-  for (Control panel : {Control::FilePanel, Control::MasterList, Control::CustomizePanel, Control::WizardStep1,
-                        Control::WizardStep2, Control::WizardStep3, Control::WizardStep4, Control::PriceMonitorPanel,
-                        Control::WizardPrompt, Control::TradeGrid})
-    ui.SetVisible(panel, false);
-  ui.SetVisible(Control::FileList, true);
+void HideOverlays(Views& views) {
+  views.files.Show(FilePart::Panel, false);
+  views.files.Show(FilePart::MasterList, false);
+  views.customize.Show(false);
+  for (int step = 1; step <= 4; ++step) views.wizard.ShowStep(step, false);
+  views.monitor.Show(false);
+  views.prompt.Show(false);
+  views.trades.Show(false);
+  views.files.Show(FilePart::FileList, true);
 }
 
 // Builds the main window without showing it.
-void CreateMainWindow(AppState& app, Ui& ui) {
+void CreateMainWindow(AppState& app, Ui& ui, Views& views) {
   ui.SetWindowTitle(kApplicationTitle);
-  HideOverlays(ui);
+  HideOverlays(views);
   GetSetup(app, ui);
   GetTradesSetting(app, ui);
-  SetControls(app, ui);
-  app.panels.layout = ControlPositions(ui.DesktopWorkArea(), ui.ToolbarHeight(), app.settings.IndicatorPanes);
-  ShowWindowLayout(app.panels.layout, ui);
-  ReadQuickPaths(app, ui);
-  ShowChartHint(app, ui);
-  LoadPortfolio(app, ui);
+  SetControls(app, views.customize, views.files);
+  MainWindowView& window = views.window;
+  app.panels.layout = ControlPositions(window.DesktopWorkArea(), window.ToolbarHeight(), app.settings.IndicatorPanes);
+  ShowWindowLayout(app.panels.layout, window);
+  ReadQuickPaths(app, ui, views.wizard);
+  ShowChartHint(app, window);
+  LoadPortfolio(app, ui, views.files);
 }
 
 }  // namespace
@@ -56,27 +60,28 @@ std::string HelpFilePath(const std::string& programFolder) {
   return HomeFilePath(InstalledDataFolder(programFolder), kHelpFileName);
 }
 
-void StartUp(AppState& app, Ui& ui, MonotonicClock& clock, const std::string& programFolder) {
+void StartUp(AppState& app, Ui& ui, Views& views, MonotonicClock& clock, const std::string& programFolder) {
   app.panels.HelpFile = HelpFilePath(programFolder);
-  CreateMainWindow(app, ui);
+  CreateMainWindow(app, ui, views);
 
-  ui.SetVisible(Control::SplashWindow, true);
+  MainWindowView& window = views.window;
+  window.ShowWindow(TopWindow::Splash, true);
   ui.YieldToEvents();
-  ui.SetWindowCursor(Control::SplashWindow, Cursor::Busy);
+  window.SetWindowCursor(TopWindow::Splash, Cursor::Busy);
   ui.YieldToEvents();
   // Sleeping instead of spinning: the wait does not yield either way.
   const auto shown = clock.Now();
   for (auto waited = clock.Now() - shown; waited <= kSplashMinimum; waited = clock.Now() - shown)
     clock.Sleep(std::max<std::chrono::steady_clock::duration>(kSplashMinimum - waited, std::chrono::milliseconds(1)));
 
-  ui.SetVisible(Control::MainWindow, true);
-  ui.SetVisible(Control::SplashWindow, false);
+  window.ShowWindow(TopWindow::Main, true);
+  window.ShowWindow(TopWindow::Splash, false);
 }
 
-void FitMainWindowToDisplay(AppState& app, Ui& ui) {
-  TwipsRect& window = app.panels.layout.mainWindow;
-  window = FitWindowIntoWorkArea(window, ui.DesktopWorkArea());
-  ui.SetBounds(Control::MainWindow, window);
+void FitMainWindowToDisplay(AppState& app, MainWindowView& window) {
+  TwipsRect& bounds = app.panels.layout.mainWindow;
+  bounds = FitWindowIntoWorkArea(bounds, window.DesktopWorkArea());
+  window.Place(WindowPart::MainWindow, bounds);
 }
 
 }  // namespace tide

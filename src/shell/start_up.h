@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "shell/views.h"
 #include "state/app_state.h"
 
 namespace tide {
@@ -41,10 +42,10 @@ std::string HelpFilePath(const std::string& programFolder);
 // entry becomes the current data type and directory; the portfolio; then the
 // splash window, shown until the clock has advanced more than three seconds
 // past its second yield; then the main window.
-void StartUp(AppState& app, Ui& ui, MonotonicClock& clock, const std::string& programFolder);
+void StartUp(AppState& app, Ui& ui, Views& views, MonotonicClock& clock, const std::string& programFolder);
 
 // The display configuration changed: the main window is fitted back into the
 // work area; nothing else is laid out again.
-void FitMainWindowToDisplay(AppState& app, Ui& ui);
+void FitMainWindowToDisplay(AppState& app, MainWindowView& window);
 
 }  // namespace tide

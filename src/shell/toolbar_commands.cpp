@@ -20,17 +20,17 @@ void Redraw(AppState& app) {
   if (app.charts != nullptr) app.charts->RedrawCharts();
 }
 
-void PrintScreen(AppState& app, Ui&) {
+void PrintScreen(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->PrintChart();
 }
-void MoveRight(AppState& app, Ui&) {
+void MoveRight(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->MoveBarsRight();
 }
-void MoveLeft(AppState& app, Ui&) {
+void MoveLeft(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->MoveBarsLeft();
 }
-void ShowCustomize(AppState&, Ui& ui) { ShowMiddlePanel(ui, Control::CustomizePanel); }
-void ClearCharts(AppState& app, Ui&) { Redraw(app); }
+void ShowCustomize(AppState&, Ui&, Views& views) { ShowMiddlePanel(views, MiddlePanel::Customize); }
+void ClearCharts(AppState& app, Ui&, Views&) { Redraw(app); }
 
 constexpr ToolbarButton kButtons[] = {
     {"Exit", "Exit", "Exit", "exit", "Ctrl+Q", "", ExitProgram},
@@ -55,71 +55,71 @@ constexpr ToolbarButton kButtons[] = {
 
 std::span<const ToolbarButton> ToolbarButtons() { return kButtons; }
 
-void RunToolbarCommand(AppState& app, Ui& ui, std::string_view key) {
+void RunToolbarCommand(AppState& app, Ui& ui, Views& views, std::string_view key) {
   for (const ToolbarButton& button : kButtons) {
     if (button.key == key) {
       const auto run = button.run;
-      app.shell.Commands.RunOrQueue([&app, &ui, run] { run(app, ui); });
+      app.shell.Commands.RunOrQueue([&app, &ui, &views, run] { run(app, ui, views); });
       return;
     }
   }
 }
 
-void ExitProgram(AppState& app, Ui& ui) {
+void ExitProgram(AppState& app, Ui& ui, Views& views) {
   SaveSettings(app, ui);
-  ui.EndProgram();
+  views.window.EndProgram();
 }
 
-void ShowHelpContents(AppState& app, Ui& ui) {
+void ShowHelpContents(AppState& app, Ui& ui, Views& views) {
   const std::string& helpFile = app.panels.HelpFile;
   std::error_code error;
   if (!helpFile.empty() && std::filesystem::is_regular_file(helpFile, error)) {
-    ui.ShowHelp(helpFile);
+    views.window.ShowHelp(helpFile);
     return;
   }
   ui.ShowMessage("The help file " + helpFile + " was not found.", "Help");
   ui.SetCursor(Cursor::Default);
 }
 
-void DecreaseSpacing(AppState& app, Ui& /*ui*/) {
+void DecreaseSpacing(AppState& app, Ui& /*ui*/, Views& /*views*/) {
   std::int16_t& spacing = app.settings.BarSpacing;
   spacing = static_cast<std::int16_t>(std::max(CInt(spacing / 2.0), static_cast<int>(kMinBarSpacing)));
   Redraw(app);
 }
 
-void IncreaseSpacing(AppState& app, Ui& /*ui*/) {
+void IncreaseSpacing(AppState& app, Ui& /*ui*/, Views& /*views*/) {
   std::int16_t& spacing = app.settings.BarSpacing;
   spacing = static_cast<std::int16_t>(std::min(spacing * 2, static_cast<int>(kMaxBarSpacing)));
   Redraw(app);
 }
 
-void ShowFiles(AppState& app, Ui& ui) {
+void ShowFiles(AppState& app, Ui& ui, Views& views) {
   // Without a Quick Path no folder is known to list: the wizard makes one.
   if (!HasQuickPath(app)) {
-    OpenSetupWizard(app, ui);
+    OpenSetupWizard(app, ui, views);
     return;
   }
-  ShowMiddlePanel(ui, Control::FilePanel);
+  ShowMiddlePanel(views, MiddlePanel::Files);
   const std::string& first = app.panels.wizard.QuickPaths.front();
   ShellState& shell = app.shell;
   shell.DataType = QuickPathType(first);
   shell.DataPath = QuickPathFolder(first);
   if (!FolderHoldsFiles(shell.DataPath)) return;
-  ShowDataFiles(app, ui);
+  ShowDataFiles(app, ui, views.files);
 }
 
-void TogglePriceMonitor(AppState& app, Ui& ui) {
+void TogglePriceMonitor(AppState& app, Ui& ui, Views& views) {
   ShellState& shell = app.shell;
   const bool on = shell.PriceMonitorOn == 0;
-  ui.SetWindowCursor(Control::MainWindow, on ? Cursor::CrossHair : Cursor::Default);
-  ui.SetVisible(Control::PriceMonitorPanel, on);
+  views.window.SetWindowCursor(TopWindow::Main, on ? Cursor::CrossHair : Cursor::Default);
+  views.monitor.Show(on);
   shell.PriceMonitorOn = on ? 1 : 0;
   ui.YieldToEvents();
 }
 
-void StartWizardPick(AppState& app, Ui& ui) {
+void StartWizardPick(AppState& app, Ui& /*ui*/, Views& views) {
   app.shell.WizardPickMode = 1;
-  ui.SetVisible(Control::WizardPrompt, true);
+  views.prompt.Show(true);
 }
 
 }  // namespace tide

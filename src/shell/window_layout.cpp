@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "shell/views.h"
+
 namespace tide {
 namespace {
 
@@ -210,35 +212,43 @@ TwipsRect SplashPanelRect(const TwipsRect& screen) {
   return Fraction(screen.width, screen.height, 0.1f, 0.1f, 0.8f, 0.8f);
 }
 
-void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow) {
-  if (placeWindow) ui.SetBounds(Control::MainWindow, layout.mainWindow);
-  ui.SetBounds(Control::ChartArea, layout.chartArea);
-  ui.SetBounds(Control::DatePane, layout.datePane);
-  ui.SetBounds(Control::PricePane, layout.panes.price);
-  ui.SetBounds(Control::SinePane, layout.panes.sine);
-  ui.SetBounds(Control::PhasePane, layout.panes.phase);
-  ui.SetBounds(Control::CyclePane, layout.panes.cycle);
-  ui.SetBounds(Control::TradeGrid, layout.tradeGrid);
-  for (Control step : {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4})
-    ui.SetBounds(step, layout.wizardStep);
-  ui.SetBounds(Control::FilePanel, layout.filePanel);
-  ui.SetBounds(Control::CustomizePanel, layout.customizePanel);
-  ui.SetBounds(Control::PriceMonitorPanel, layout.priceMonitorPanel);
-  ui.SetBounds(Control::WizardPrompt, layout.barPickPrompt);
+void ShowWindowLayout(const WindowLayout& layout, MainWindowView& window, bool placeWindow) {
+  using W = WindowPart;
+  if (placeWindow) window.Place(W::MainWindow, layout.mainWindow);
+  window.Place(W::ChartArea, layout.chartArea);
+  window.Place(W::DatePane, layout.datePane);
+  window.Place(W::PricePane, layout.panes.price);
+  window.Place(W::SinePane, layout.panes.sine);
+  window.Place(W::PhasePane, layout.panes.phase);
+  window.Place(W::CyclePane, layout.panes.cycle);
+  window.Place(W::TradeGrid, layout.tradeGrid);
+  for (WindowPart step : {W::WizardStep1, W::WizardStep2, W::WizardStep3, W::WizardStep4})
+    window.Place(step, layout.wizardStep);
+  window.Place(W::FilePanel, layout.filePanel);
+  window.Place(W::CustomizePanel, layout.customizePanel);
+  window.Place(W::PriceMonitorPanel, layout.priceMonitorPanel);
+  window.Place(W::WizardPrompt, layout.barPickPrompt);
 }
 
-void ShowMiddlePanel(Ui& ui, Control panel) {
-  for (Control other : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
-                        Control::WizardStep3, Control::WizardStep4, Control::TradeGrid})
-    if (other != panel) ui.SetVisible(other, false);
-  ui.SetVisible(panel, true);
+void ShowMiddlePanel(Views& views, MiddlePanel panel) {
+  if (panel != MiddlePanel::Files) views.files.Show(FilePart::Panel, false);
+  if (panel != MiddlePanel::Customize) views.customize.Show(false);
+  for (int step = 1; step <= 4; ++step)
+    if (panel != MiddlePanel::SetupWizard || step != 1) views.wizard.ShowStep(step, false);
+  if (panel != MiddlePanel::TradeGrid) views.trades.Show(false);
+  switch (panel) {
+    case MiddlePanel::Files: views.files.Show(FilePart::Panel, true); break;
+    case MiddlePanel::Customize: views.customize.Show(true); break;
+    case MiddlePanel::SetupWizard: views.wizard.ShowStep(1, true); break;
+    case MiddlePanel::TradeGrid: views.trades.Show(true); break;
+  }
 }
 
-void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height) {
+void LayOutResizedWindow(AppState& app, MainWindowView& window, float width, float height) {
   WindowLayout& layout = app.panels.layout;
-  const TwipsRect window = {layout.mainWindow.left, layout.mainWindow.top, width, height};
-  layout = ControlPositions(window, ui.ToolbarHeight(), app.settings.IndicatorPanes);
-  ShowWindowLayout(layout, ui, /*placeWindow=*/false);
+  const TwipsRect bounds = {layout.mainWindow.left, layout.mainWindow.top, width, height};
+  layout = ControlPositions(bounds, window.ToolbarHeight(), app.settings.IndicatorPanes);
+  ShowWindowLayout(layout, window, /*placeWindow=*/false);
 }
 
 std::span<const Placement> PanelPlacements() { return kPlacements; }

@@ -1,16 +1,60 @@
 // The window layout: every pane and panel placed as fixed fractions of its
 // container, so that the main window fills the desktop work area at any
-// resolution. Pure geometry in twips.
+// resolution. Pure geometry in twips; the main window's view takes it to the
+// screen.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "state/app_state.h"
 #include "state/ui.h"
 #include "state/window_geometry.h"
 
 namespace tide {
+
+struct Views;
+
+// What the main window places, in twips: itself on the desktop, the chart
+// area below its toolbar, and the panes and panels in the chart area.
+enum class WindowPart {
+  MainWindow, ChartArea,
+  DatePane, PricePane, SinePane, PhasePane, CyclePane,
+  TradeGrid, WizardStep1, WizardStep2, WizardStep3, WizardStep4, FilePanel, CustomizePanel,
+  PriceMonitorPanel, WizardPrompt,
+};
+constexpr int kWindowPartCount = static_cast<int>(WindowPart::WizardPrompt) + 1;
+
+// The program's two windows: the main window and the splash shown before it.
+enum class TopWindow { Main, Splash };
+
+// The main window on screen, and the splash window.
+class MainWindowView {
+ public:
+  virtual ~MainWindowView() = default;
+  virtual void ShowWindow(TopWindow window, bool shown) = 0;
+  // The pointer shape over one window only.
+  virtual void SetWindowCursor(TopWindow window, Cursor cursor) = 0;
+  virtual void Place(WindowPart part, const TwipsRect& bounds) = 0;
+  // The desktop work area, and the height of the toolbar, in twips.
+  virtual TwipsRect DesktopWorkArea() = 0;
+  virtual float ToolbarHeight() = 0;
+  // The hint over the chart area while no security is drawn.
+  virtual void SetChartHint(std::string_view caption) = 0;
+  virtual void ShowChartHint(bool shown) = 0;
+  // The contents page of a help file.
+  virtual void ShowHelp(std::string_view helpFile) = 0;
+  // Ends the program once the current command returns.
+  virtual void EndProgram() = 0;
+};
+
+// The grid of the simulated trades, one of the panels of the middle.
+class TradeGridView {
+ public:
+  virtual ~TradeGridView() = default;
+  virtual void Show(bool shown) = 0;
+};
 
 // ChartArea leaves this much of the main window below it, in twips.
 constexpr float kChartAreaBottomMargin = 320;
@@ -38,19 +82,21 @@ TwipsRect FitWindowIntoWorkArea(const TwipsRect& window, const TwipsRect& workAr
 // panes (by IndicatorPanes) and the overlay panels are laid out again over
 // the window's new size by the same rules; the window itself stays where the
 // user put it.
-void LayOutResizedWindow(AppState& app, Ui& ui, float width, float height);
+void LayOutResizedWindow(AppState& app, MainWindowView& window, float width, float height);
 
-// Shows one of the panels that take turns in the middle of the chart area
-// (FilePanel, CustomizePanel, the four wizard steps, the trade grid) and
-// hides the others, so that none is left open under another.
-void ShowMiddlePanel(Ui& ui, Control panel);
+// The panels that take turns in the middle of the chart area.
+enum class MiddlePanel { Files, Customize, SetupWizard, TradeGrid };
+
+// Shows one of them (the setup wizard at its first step) and hides the others
+// (every step of the wizard), so that none is left open under another.
+void ShowMiddlePanel(Views& views, MiddlePanel panel);
 
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);
 
 // Sends every rectangle of layout to the screen; the main window's own only
 // with placeWindow.
-void ShowWindowLayout(const WindowLayout& layout, Ui& ui, bool placeWindow = true);
+void ShowWindowLayout(const WindowLayout& layout, MainWindowView& window, bool placeWindow = true);
 
 // The controls inside the panels, each a fixed fraction of its container (a
 // panel, or a frame within one).

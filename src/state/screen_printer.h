@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "state/ui.h"
+#include "state/window_geometry.h"
 
 namespace tide {
 

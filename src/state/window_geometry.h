@@ -1,9 +1,13 @@
 // The rectangles the window layout gives every pane and panel, in twips.
 #pragma once
 
-#include "state/ui.h"
-
 namespace tide {
+
+// A rectangle in twips (1/1440 inch) within its container.
+struct TwipsRect {
+  float left = 0, top = 0, width = 0, height = 0;
+  friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
 
 // The four lower chart panes as arranged by IndicatorPanes.
 struct PaneArrangement {

@@ -8,6 +8,7 @@
 
 #include "state/window_title.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -47,6 +48,7 @@ class RecordingScreenPrinter final : public ScreenPrinter {
 struct PrintFixture {
   AppState app;
   RecordingUi ui;
+  RecordingPriceMonitor monitor;
   RecordingScreenPrinter printer;
 
   void Bars(int last) {
@@ -65,12 +67,12 @@ struct PrintFixture {
 TEST(PrintChart, FillsTheMonitorFromTheLastBarThenCapturesAndPrintsOnePage) {
   PrintFixture f;
   f.Bars(120);
-  PrintChart(f.app, f.ui, f.printer);
+  PrintChart(f.app, f.ui, f.monitor, f.printer);
   const std::array<std::string, kMonitorFieldCount> expected = {
       " 1141231     ", "101.50     ", "103.25     ", "   .50     ", "102.00     ", " -2.50     ", "99.13     ", "     "};
   EXPECT_EQ(f.app.view.MonitorFields, expected);
-  EXPECT_EQ(f.ui.captions[Control::MonitorPhase], "99.13     ");
-  EXPECT_EQ(f.ui.captions[Control::MonitorCursor], "     ");
+  EXPECT_EQ(f.monitor.fields[MonitorField::Phase], "99.13     ");
+  EXPECT_EQ(f.monitor.fields[MonitorField::Cursor], "     ");
   EXPECT_EQ(f.printer.calls, (std::vector<std::string>{"landscape", "choose", "capture", "text", "draw", "end"}));
   // The fields repaint before the capture, under the busy pointer.
   EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"yield", "busy", "default"}));
@@ -80,12 +82,12 @@ TEST(PrintChart, ACancelledDialogueOrNoSecurityPrintsNothing) {
   PrintFixture cancelled;
   cancelled.Bars(120);
   cancelled.printer.choose = false;
-  PrintChart(cancelled.app, cancelled.ui, cancelled.printer);
+  PrintChart(cancelled.app, cancelled.ui, cancelled.monitor, cancelled.printer);
   EXPECT_EQ(cancelled.printer.calls, (std::vector<std::string>{"landscape", "choose"}));
   EXPECT_EQ(cancelled.app.view.MonitorFields[0], "Date");
 
   PrintFixture empty;
-  PrintChart(empty.app, empty.ui, empty.printer);
+  PrintChart(empty.app, empty.ui, empty.monitor, empty.printer);
   EXPECT_EQ(empty.printer.calls, (std::vector<std::string>{"landscape", "choose"}));
   EXPECT_TRUE(empty.ui.calls.empty());
 }
@@ -94,7 +96,7 @@ TEST(PrintChart, OneLoadedBarComparesWithSlotZero) {
   PrintFixture f;
   f.Bars(1);
   f.app.store.BarClose[0] = 0;
-  PrintChart(f.app, f.ui, f.printer);
+  PrintChart(f.app, f.ui, f.monitor, f.printer);
   EXPECT_EQ(f.app.view.MonitorFields[5], "102.00     ");
 }
 
@@ -103,14 +105,14 @@ TEST(PrintChart, HeadsThePageWithTheSecurityItsLastBarAndTheDay) {
   PrintFixture f;
   f.Bars(120);
   f.ui.SetWindowTitle(RunTitle("CYCLE20.TXT"));
-  PrintChart(f.app, f.ui, f.printer, {2024, 12, 13});
+  PrintChart(f.app, f.ui, f.monitor, f.printer, {2024, 12, 13});
   EXPECT_EQ(f.printer.heading, "CYCLE20.TXT   last bar 2014-12-31   printed 2024-12-13");
   EXPECT_EQ(f.printer.headingRect, (TwipsRect{720, 720, 15120 - 1440, kPrintHeadingHeight}));
 
   // A screen taller than wide prints on an upright page.
   PrintFixture upright;
   upright.printer.picture = {1080, 1920};
-  PrintChart(upright.app, upright.ui, upright.printer);
+  PrintChart(upright.app, upright.ui, upright.monitor, upright.printer);
   EXPECT_EQ(upright.printer.calls.front(), "portrait");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -136,10 +137,11 @@ TEST(TradeWizard, PickedBarOutsideTwoToLastBarIsIgnored) {
     app.store.LastBar = 10;
     app.shell.WizardPickMode = 1;
     RecordingUi ui;
-    ShowTradeWizard(app, ui, bar);
+    RecordingWizardPrompt prompt;
+    ShowTradeWizard(app, ui, prompt, bar);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(app.shell.WizardPickMode, 1);
-    EXPECT_EQ(ui.visible.count(Control::WizardPrompt), 0u);
+    EXPECT_FALSE(prompt.shown.has_value());
   }
 }
 
@@ -151,11 +153,12 @@ TEST(TradeWizard, PickedBarShowsAdviceAndEndsPickMode) {
     app.store.BarDate[bar] = 990105;
     app.shell.WizardPickMode = 1;
     RecordingUi ui;
-    ShowTradeWizard(app, ui, bar);
+    RecordingWizardPrompt prompt;
+    ShowTradeWizard(app, ui, prompt, bar);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "TIDE98 Trade Wizard");
     EXPECT_EQ(ui.messages[0].text.substr(0, 16), "For  990105:\r\n\r\n");
-    EXPECT_FALSE(ui.visible.at(Control::WizardPrompt));
+    EXPECT_FALSE(prompt.shown.value());
     EXPECT_EQ(app.shell.WizardPickMode, 0);
   }
 }

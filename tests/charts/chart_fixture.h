@@ -12,10 +12,11 @@
 #include "charts/redraw_charts.h"
 #include "state/app_state.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 
-struct ChartFixture {
+struct ChartFixture : RecordingViews {
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   AnalysisStore& s = app->store;
   RecordingUi ui;

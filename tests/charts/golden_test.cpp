@@ -16,6 +16,7 @@
 #include "charts/redraw_charts.h"
 #include "io/file_bytes.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -39,10 +40,11 @@ const GoldenCase kGoldenCases[] = {
 std::vector<std::string> DrawSample(const GoldenCase& c) {
   auto app = std::make_unique<AppState>();
   RecordingUi ui;
+  RecordingViews screen;
   std::string error;
   const std::string path = std::string(TIDE_SOURCE_DIR) + "/data/samples/ascii/" + c.sample;
   EXPECT_TRUE(SelectSource(*app, ui, *FormatNamed("ascii"), path, error)) << error;
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   app->settings.BarSpacing = static_cast<Integer>(c.spacing);
   app->settings.SpectrumOn = static_cast<Integer>(c.spectrumOn);
   app->settings.PriceStyle = static_cast<Integer>(c.priceStyle);

@@ -39,10 +39,10 @@ TEST(PaneCharts, CommandFromARedrawsYieldRunsAfterTheRedraw) {
 
   int spacingAfterYield = 0;
   f.ui.onYield = [&] {
-    RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+    RunToolbarCommand(*f.app, f.ui, f.views, "Increase Spacing");
     spacingAfterYield = f.app->settings.BarSpacing;
   };
-  RunToolbarCommand(*f.app, f.ui, "Wiper");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Wiper");
   EXPECT_EQ(spacingAfterYield, 8);  // queued, not run inside the yield
   ASSERT_GT(f.list.ops.size(), alone.size());
   EXPECT_EQ(std::vector<std::string>(f.list.ops.begin(), f.list.ops.begin() + static_cast<long>(alone.size())),

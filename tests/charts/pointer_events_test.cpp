@@ -27,24 +27,23 @@ struct PointerFixture : ChartFixture {
   }
   void Release(Pane pane, int button, float x) {
     PressOnPane(*app, pane, button);
-    ReleaseOnPane(*app, ui, list.Panes(), pane, x, 500);
+    ReleaseOnPane(*app, ui, prompt, list.Panes(), pane, x, 500);
   }
 };
 
 TEST(MovePointer, ReadsTheBarLeftOfEachStrokeIntoTheMonitor) {
   PointerFixture f;
-  MovePointer(*f.app, f.ui, Pane::Price, 862, 250);  // reads bar 201, beyond LastBar
+  MovePointer(*f.app, f.monitor, Pane::Price, 862, 250);  // reads bar 201, beyond LastBar
   EXPECT_EQ(f.app->view.MonitorFields[0], "Date");
-  EXPECT_TRUE(f.ui.captions.empty());
+  EXPECT_TRUE(f.monitor.fields.empty());
 
-  MovePointer(*f.app, f.ui, Pane::Price, 858, 250);  // bar 200
+  MovePointer(*f.app, f.monitor, Pane::Price, 858, 250);  // bar 200
   const std::vector<std::string> expected = {" 980105     ", "   .50     ", "101.00     ", "99.00     ",
                                              "123.46     ",  "20.00     ",  "45.00     ",  "105.00     "};
   for (int k = 0; k < kMonitorFieldCount; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(f.app->view.MonitorFields[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(f.ui.captions[static_cast<Control>(static_cast<int>(Control::MonitorDate) + k)],
-              expected[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(f.monitor.fields[static_cast<MonitorField>(k)], expected[static_cast<std::size_t>(k)]);
   }
 }
 
@@ -63,12 +62,12 @@ TEST(MovePointer, CursorValueFollowsThePaneScale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(PaneName(c.pane));
     PointerFixture f;
-    MovePointer(*f.app, f.ui, c.pane, 858, c.y);
+    MovePointer(*f.app, f.monitor, c.pane, 858, c.y);
     EXPECT_EQ(f.app->view.MonitorFields[7], c.cursor);
   }
   PointerFixture f;
-  MovePointer(*f.app, f.ui, Pane::Date, 858, 250);  // no move handler
-  EXPECT_TRUE(f.ui.captions.empty());
+  MovePointer(*f.app, f.monitor, Pane::Date, 858, 250);  // no move handler
+  EXPECT_TRUE(f.monitor.fields.empty());
 }
 
 TEST(MovePointer, BarLeftOfFirstBarShowsEmptyFieldsAndTheScale) {
@@ -89,18 +88,18 @@ TEST(MovePointer, BarLeftOfFirstBarShowsEmptyFieldsAndTheScale) {
     f.s.FirstBar = 150;
     f.s.BarDate[150] = 971231;
     f.s.BarDate[149] = f.s.BarDate[151] = 990101;
-    MovePointer(*f.app, f.ui, Pane::Price, c.x, 250);
+    MovePointer(*f.app, f.monitor, Pane::Price, c.x, 250);
     EXPECT_EQ(f.app->view.MonitorFields[0], c.date);
     for (int k = 1; k < kMonitorFieldCount - 1; ++k)
       EXPECT_EQ(f.app->view.MonitorFields[static_cast<std::size_t>(k)].empty(), *c.date == '\0') << k;
-    EXPECT_EQ(f.ui.captions[Control::MonitorClose], f.app->view.MonitorFields[4]);
+    EXPECT_EQ(f.monitor.fields[MonitorField::Close], f.app->view.MonitorFields[4]);
     EXPECT_EQ(f.app->view.MonitorFields[7], "105.00     ");  // the price scale reaches over the whole pane
   }
   PointerFixture f;
   f.s.LastBar = 0;  // nothing loaded: the captions stay
-  MovePointer(*f.app, f.ui, Pane::Price, -800, 250);
+  MovePointer(*f.app, f.monitor, Pane::Price, -800, 250);
   EXPECT_EQ(f.app->view.MonitorFields[0], "Date");
-  EXPECT_TRUE(f.ui.captions.empty());
+  EXPECT_TRUE(f.monitor.fields.empty());
 }
 
 TEST(ReleaseOnPane, LeftReleaseMarksTheNearestStroke) {

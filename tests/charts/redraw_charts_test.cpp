@@ -117,12 +117,13 @@ TEST(RedrawCharts, FastLoadAfterALongFileDrawsOnlyItsOwnBars) {
   // fast, is bars 254 to 404. At spacing 1 the view reaches bar 1.
   auto app = std::make_unique<AppState>();
   RecordingUi ui;
+  RecordingViews screen;
   for (const char* sample : {"LONG4999.TXT", "CYCLE20.TXT"}) {
     SCOPED_TRACE(sample);
     std::string error;
     const std::string path = std::string(TIDE_SOURCE_DIR) + "/data/samples/ascii/" + sample;
     ASSERT_TRUE(SelectSource(*app, ui, *FormatNamed("ascii"), path, error)) << error;
-    RunFromFileList(*app, ui);
+    RunFromFileList(*app, ui, screen.files, screen.status);
     app->settings.FastLoad = 1;
   }
   ASSERT_EQ(app->store.FirstBar, 254);

@@ -13,6 +13,7 @@
 #include "portfolio/portfolio_summary.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/ascii_writer.h"
 
 namespace tide {
@@ -108,9 +109,10 @@ TEST(SummaryCommandLine, WritesThePrintersLinesToStandardOutput) {
   AppState app;
   app.shell.HomeFolder = f.home;
   RecordingUi ui;
+  RecordingViews screen;
   RecordingPrinter printer;
-  LoadPortfolio(app, ui);
-  PrintPortfolioSummary(app, ui, printer);
+  LoadPortfolio(app, ui, screen.files);
+  PrintPortfolioSummary(app, ui, screen.files, screen.status, printer);
   std::string expected;
   for (const std::string& line : printer.lines) expected += line + "\n";
   EXPECT_EQ(r.out, expected);
@@ -124,9 +126,10 @@ std::string SummaryPage(const std::string& home, std::int16_t fastLoad) {
   app.shell.HomeFolder = home;
   app.settings.FastLoad = fastLoad;
   RecordingUi ui;
+  RecordingViews screen;
   RecordingPrinter printer;
-  LoadPortfolio(app, ui);
-  PrintPortfolioSummary(app, ui, printer);
+  LoadPortfolio(app, ui, screen.files);
+  PrintPortfolioSummary(app, ui, screen.files, screen.status, printer);
   std::string page;
   for (const std::string& line : printer.lines) page += line + "\n";
   return page;

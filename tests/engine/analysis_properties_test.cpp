@@ -9,6 +9,7 @@
 #include "shell/analysis_run.h"
 #include "cli/data_source.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -21,10 +22,11 @@ void Analyse(AppState& app, RecordingUi& ui, const std::string& source) {
   const DataFormat& type = GuessSourceFormat(source);
   std::string error;
   ASSERT_TRUE(SelectSource(app, ui, type, source, error)) << error;
+  RecordingViews screen;
   if (type.master != MasterFile::None) {
-    RunFromMasterList(app, ui);
+    RunFromMasterList(app, ui, screen.files, screen.status);
   } else {
-    RunFromFileList(app, ui);
+    RunFromFileList(app, ui, screen.files, screen.status);
   }
 }
 

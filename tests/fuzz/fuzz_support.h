@@ -19,8 +19,11 @@
 
 #include "cli/console_ui.h"
 #include "engine/analysis_store.h"
+#include "advice/trade_wizard.h"
 #include "import/load_request.h"
+#include "shell/customize_panel.h"
 #include "state/app_state.h"
+#include "state/monitor_fields.h"
 
 namespace tide {
 
@@ -49,6 +52,27 @@ class SilentUi final : public ConsoleUi {
   }
   int messages = 0;
   std::string lastTitle;
+};
+
+// The Customize panel, the Price Monitor and the Wizard's prompt of a target:
+// nowhere to be seen.
+class HiddenCustomize final : public CustomizeView {
+ public:
+  void Show(bool) override {}
+  void SetChecked(CustomizeBox, bool) override {}
+  void SetWidthCaption(LineOption, std::string_view) override {}
+  void SetSwatchColor(LineOption, int) override {}
+  void SetWidthBar(int) override {}
+  void SetColorBar(int) override {}
+};
+class HiddenMonitor final : public PriceMonitorView {
+ public:
+  void Show(bool) override {}
+  void SetField(MonitorField, std::string_view) override {}
+};
+class HiddenPrompt final : public WizardPromptView {
+ public:
+  void Show(bool) override {}
 };
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {

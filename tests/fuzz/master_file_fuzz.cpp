@@ -8,8 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tide;
   static AppState* app = new AppState();  // one list for all inputs, as in the program
   SilentUi ui;
+  NoFilePanel files;
   const std::vector<std::string> before = app->shell.MasterListItems;
-  const bool listed = ReadMasterBytes(*app, ui, Text(data, size));
+  const bool listed = ReadMasterBytes(*app, ui, files, Text(data, size));
   Check(listed == (ui.messages == 0));
   const std::vector<std::string>& lines = app->shell.MasterListItems;
   if (!listed) Check(lines == before);

@@ -22,6 +22,8 @@ float FuzzedPosition(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static AppState* app = new AppState();
   static SilentUi ui;
+  static HiddenMonitor monitor;
+  static HiddenPrompt prompt;
   const ChartPanes& panes = NullPanes();
   FuzzedDataProvider in(data, size);
   FuzzedChartState(in, *app);
@@ -33,15 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: PressOnPane(*app, pane, in.PickValueInArray({1, 2, 4, 0, 3, 7})); break;
       case 1: {
         const float x = FuzzedPosition(in);
-        MovePointer(*app, ui, pane, x, FuzzedPosition(in));
+        MovePointer(*app, monitor, pane, x, FuzzedPosition(in));
         break;
       }
       case 2: {
         const float x = FuzzedPosition(in);
-        ReleaseOnPane(*app, ui, panes, pane, x, FuzzedPosition(in));
+        ReleaseOnPane(*app, ui, prompt, panes, pane, x, FuzzedPosition(in));
         break;
       }
-      case 3: ReleaseOnDatePane(*app, ui); break;
+      case 3: ReleaseOnDatePane(*app, ui, prompt); break;
       case 4: app->shell.WizardPickMode = in.ConsumeBool() ? 1 : 0; break;
       case 5: {
         const float x = FuzzedPosition(in);

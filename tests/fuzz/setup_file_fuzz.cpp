@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tide;
   static AppState* app = new AppState();
-  static SilentUi ui;
+  static NoFilePanel files;
+  static HiddenCustomize customize;
   Settings& s = app->settings;
   s = Settings();
   const int taken = ReadSetupText(Text(data, size), s);
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < values.size(); ++k) Check(*rereadSlots[k] == values[k]);
 
   // The controls show them, and the panes they arrange are a known layout.
-  SetControls(*app, ui);
+  SetControls(*app, customize, files);
   Check(Within(s.IndicatorPanes, 0, 7));
   return 0;
 }

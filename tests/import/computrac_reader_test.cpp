@@ -7,6 +7,7 @@
 #include "shell/analysis_run.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/metastock_writer.h"
 
 namespace tide {
@@ -209,19 +210,21 @@ TEST(ComputracReader, RunsFromTheMasterListAndThePortfolio) {
   dir.Write("F17.DAT", ComputracFileBytes(kBars, 24));
   AppState app;
   RecordingUi ui;
+  RecordingViews screen;
   app.shell.DataType = DataTypeField("MetaStock");
   app.shell.DataPath = dir.Path();
   app.shell.DataFileNumber = 17;
   app.shell.RecordLength = 24;
-  RunFromMasterList(app, ui);
+  RunFromMasterList(app, ui, screen.files, screen.status);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(app.store.BarClose[4], 111);
 
   AppState portfolio;
   RecordingUi portfolioUi;
+  RecordingViews portfolioScreen;
   portfolio.shell.PortfolioRecords = {"CompuTrac 24 17" + dir.Path() + "***NAME"};
   portfolio.shell.PortfolioListSelected = 0;
-  RunFromPortfolioList(portfolio, portfolioUi);
+  RunFromPortfolioList(portfolio, portfolioUi, portfolioScreen.files, portfolioScreen.status);
   EXPECT_TRUE(portfolioUi.messages.empty());
   EXPECT_EQ(portfolio.shell.RecordLength, 24);
   EXPECT_EQ(portfolio.store.BarOpen[3], 0);  // a 24-byte record keeps its open of 0

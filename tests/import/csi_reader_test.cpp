@@ -10,6 +10,7 @@
 #include "import/csi_price_format.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/csi_writer.h"
 
 namespace tide {
@@ -212,9 +213,10 @@ TEST(CsiReader, RunsFromAPackedPortfolioEntry) {
   dir.Write("f045.dta", CsiFileBytes({Raw(12308, 12400, 12200, 12304)}));
   AppState app;
   RecordingUi ui;
+  RecordingViews screen;
   app.shell.PortfolioRecords = {"CSI -2       45" + dir.Path() + "***T-BONDS"};
   app.shell.PortfolioListSelected = 0;
-  RunFromPortfolioList(app, ui);
+  RunFromPortfolioList(app, ui, screen.files, screen.status);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(app.shell.DataFileNumber, 45);
   EXPECT_EQ(app.store.BarOpen[2], 123.5f);

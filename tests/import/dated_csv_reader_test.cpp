@@ -599,8 +599,9 @@ TEST(DatedCsvType, WizardTabAndQuickPathFiles) {
   EXPECT_EQ(DataTypeTabCaption(8), "Dated CSV");
 
   ReaderRun run;
+  RecordingFilePanel files;
   for (const char* name : {"a.csv", "B.CSV", "c.txt", "d.csv.bak"}) run.dir.Write(name, "x");
-  ApplyQuickPath(run.app, run.ui, DataTypeForTab(8, -1) + "    " + run.dir.Path());
+  ApplyQuickPath(run.app, run.ui, files, DataTypeForTab(8, -1) + "    " + run.dir.Path());
   EXPECT_EQ(run.app.shell.DataType, "Dated CSV      ");
   EXPECT_EQ(run.app.panels.fileList.Items, (std::vector<std::string>{"a.csv", "B.CSV"}));
 }
@@ -647,10 +648,10 @@ TEST(DatedCsvType, PortfolioEntryLoadsThroughTheReaderTable) {
   ASSERT_TRUE(UnpackPortfolioEntry(shell, entry));
   EXPECT_EQ(shell.DataType, "Dated CSV      ");
   run.app.store.LastBar = 2;
-  EXPECT_FALSE(CallMatchingReaders(run.app, run.ui, ReaderTests::MasterList, true).read);
+  EXPECT_FALSE(CallMatchingReaders(run.app, run.ui, run.status, ReaderTests::MasterList, true).read);
   EXPECT_EQ(run.app.store.LastBar, 2);  // not a master-list type
   run.ui.messages.clear();
-  CallMatchingReaders(run.app, run.ui, ReaderTests::All, true);
+  CallMatchingReaders(run.app, run.ui, run.status, ReaderTests::All, true);
   EXPECT_EQ(run.app.store.LastBar, 6);
   EXPECT_EQ(run.app.store.BarClose[6], 250);
   EXPECT_TRUE(run.ui.messages.empty());
@@ -664,14 +665,14 @@ TEST(DatedCsvType, StatusNoteLastsUntilTheNextLoad) {
   shell.DataPath = run.dir.Path();
   shell.DataType = DataTypeField("Dated CSV");
   shell.SecurityName = "LONG.csv";
-  CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
+  CallMatchingReaders(run.app, run.ui, run.status, ReaderTests::FileList, false);
   EXPECT_EQ(shell.StatusNote, run.dir.Path() + "/LONG.csv holds 4997 bars; the most recent 4996 were loaded.");
-  EXPECT_EQ(run.ui.captions[Control::StatusLine], shell.StatusNote);
+  EXPECT_EQ(run.status.note, shell.StatusNote);
   shell.DataType = DataTypeField("ASCII       TXT");
   shell.SecurityName = "SHORT.TXT";
-  CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
+  CallMatchingReaders(run.app, run.ui, run.status, ReaderTests::FileList, false);
   EXPECT_EQ(shell.StatusNote, "");
-  EXPECT_EQ(run.ui.captions[Control::StatusLine], "");
+  EXPECT_EQ(run.status.note, "");
 }
 
 // A .csv file naming a date column is never read as ASCII: without a close

@@ -12,6 +12,7 @@
 #include "io/file_bytes.h"
 #include "portfolio/export_series.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -28,10 +29,11 @@ struct Analysed {
 Analysed Analyse(const std::string& path, const DataFormat& type, int fastLoad) {
   auto app = std::make_unique<AppState>();
   RecordingUi ui;
+  RecordingViews screen;
   app->settings.FastLoad = static_cast<std::int16_t>(fastLoad);
   std::string error;
   EXPECT_TRUE(SelectSource(*app, ui, type, path, error)) << error;
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   EXPECT_TRUE(ui.messages.empty()) << path << ": " << ui.messages[0].text;
   const AnalysisStore& s = app->store;
   return {ExportText(s), app->shell.StatusNote, s.FirstBar, s.LastBar, s.BarDate[s.FirstBar]};

@@ -153,7 +153,7 @@ TEST(EnsignReader, APriceTheRescaleWouldMakeInfiniteIsRefused) {
   run.app.shell.DataType = DataTypeField("Ensign");
   run.app.shell.DataPath = run.dir.Path();
   run.app.shell.SecurityName = "HUGE.D";
-  const ReadOutcome outcome = CallMatchingReaders(run.app, run.ui, ReaderTests::FileList, false);
+  const ReadOutcome outcome = CallMatchingReaders(run.app, run.ui, run.status, ReaderTests::FileList, false);
   EXPECT_FALSE(outcome.read);
   ASSERT_EQ(run.ui.messages.size(), 1u);
   EXPECT_EQ(run.ui.messages[0].text, "HUGE.D: a price is too large to keep once multiplied by 100");

@@ -15,15 +15,17 @@
 #include "state/app_state.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide::file_reader_test {
 
 
-// One scratch directory, one store, one recording Ui.
+// One scratch directory, one store, one recording Ui and status line.
 struct ReaderRun {
   TempFolder dir;
   AppState app;
   RecordingUi ui;
+  RecordingStatusLine status;
 
   // Writes the bytes as `name` and calls the reader as a click on that file
   // in the file list would.

@@ -21,6 +21,7 @@
 #include "import/techtools_reader.h"
 #include "import/worden_reader.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -139,9 +140,10 @@ TEST(FuzzRegressions, MasterFilesListTheirEntriesOrWarn) {
     SCOPED_TRACE(std::string(c.target) + "/" + c.file);
     auto app = std::make_unique<AppState>();
     RecordingUi ui;
+    RecordingFilePanel files;
     const std::string bytes = CorpusFile(c.target, c.file);
-    const bool listed = std::string(c.target) == "master_file" ? ReadMasterBytes(*app, ui, bytes)
-                                                               : ReadQMasterBytes(*app, ui, bytes);
+    const bool listed = std::string(c.target) == "master_file" ? ReadMasterBytes(*app, ui, files, bytes)
+                                                               : ReadQMasterBytes(*app, ui, files, bytes);
     EXPECT_EQ(listed, c.entries > 0);
     EXPECT_EQ(ui.messages.size(), c.entries > 0 ? 0u : 1u);
     EXPECT_EQ(app->shell.MasterListItems.size(), c.entries);

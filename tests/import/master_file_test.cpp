@@ -6,6 +6,7 @@
 #include "import/master_list.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/metastock_writer.h"
 
 namespace tide {
@@ -30,20 +31,21 @@ TEST(MasterFile, ListsEveryEntryInFileOrder) {
   dir.Write("Master", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.DataPath = dir.Path() + "   ";  // trailing blanks are trimmed and stored back
   app.shell.MasterListSelected = 0;
-  ASSERT_TRUE(ReadMasterFile(app, ui));
+  ASSERT_TRUE(ReadMasterFile(app, ui, files));
 
   const std::vector<std::string> names = {"Volvo B (US)            ", "SIXTEEN CHARS XY        ",
                                           "A                       "};
   EXPECT_EQ(app.shell.DataPath, dir.Path());
   EXPECT_EQ(app.shell.MasterListItems, names);
-  EXPECT_EQ(ui.masterList, names);
+  EXPECT_EQ(files.masterList, names);
   EXPECT_EQ(app.shell.MasterFileNumbers, (std::vector<std::int16_t>{41, 7, 255}));
   EXPECT_EQ(app.shell.MasterRecordLengths, (std::vector<std::int16_t>{28, 20, 24}));
   EXPECT_EQ(app.shell.MasterListSelected, -1);
-  EXPECT_FALSE(ui.visible[Control::FileList]);
-  EXPECT_TRUE(ui.visible[Control::MasterList]);
+  EXPECT_FALSE(files.visible[FilePart::FileList]);
+  EXPECT_TRUE(files.visible[FilePart::MasterList]);
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -52,8 +54,9 @@ TEST(MasterFile, FindsTheFileWhateverTheCaseOnDisk) {
   dir.Write("MASTER", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.DataPath = dir.Path() + "/";
-  EXPECT_TRUE(ReadMasterFile(app, ui));
+  EXPECT_TRUE(ReadMasterFile(app, ui, files));
   EXPECT_EQ(app.shell.MasterListItems.size(), 3u);
 }
 
@@ -81,9 +84,10 @@ TEST(MasterFile, FailuresWarnAndKeepTheList) {
     if (!c.absent) dir.Write("Master", c.bytes);
     AppState app;
     RecordingUi ui;
+    RecordingFilePanel files;
     app.shell.DataPath = dir.Path();
     FillEarlierList(app.shell);
-    EXPECT_FALSE(ReadMasterFile(app, ui));
+    EXPECT_FALSE(ReadMasterFile(app, ui, files));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Could not find MASTER file in the selected directory.\n" + dir.Path() +
                                        (c.absent ? "/Master: no such file" : "/Master lists no security"));
@@ -92,7 +96,7 @@ TEST(MasterFile, FailuresWarnAndKeepTheList) {
     EXPECT_EQ(app.shell.MasterListItems, std::vector<std::string>{"EARLIER"});
     EXPECT_EQ(app.shell.MasterFileNumbers, std::vector<std::int16_t>{9});
     EXPECT_EQ(app.shell.MasterRecordLengths, std::vector<std::int16_t>{24});
-    EXPECT_TRUE(ui.masterList.empty());  // the list on screen was not touched
+    EXPECT_TRUE(files.masterList.empty());  // the list on screen was not touched
   }
 }
 
@@ -103,8 +107,9 @@ TEST(MasterFile, NameBytesAreKeptAsTheyStand) {
   dir.Write("Master", bytes);
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.DataPath = dir.Path();
-  ASSERT_TRUE(ReadMasterFile(app, ui));
+  ASSERT_TRUE(ReadMasterFile(app, ui, files));
   EXPECT_EQ(app.shell.MasterListItems[0], std::string("AB\0             ", 16) + "        ");
 }
 
@@ -113,9 +118,10 @@ TEST(MasterListSelection, CopiesTheNumbersOfTheClickedLine) {
   dir.Write("Master", MasterFileBytes(kThreeSecurities));
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.DataPath = dir.Path();
   FillEarlierList(app.shell);  // a price code left by an earlier CSI list
-  ASSERT_TRUE(ReadMasterFile(app, ui));
+  ASSERT_TRUE(ReadMasterFile(app, ui, files));
 
   ASSERT_TRUE(SelectMasterListEntry(app.shell, 1));
   EXPECT_EQ(app.shell.DataFileNumber, 7);

@@ -11,6 +11,7 @@
 #include "import/master_list.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -34,14 +35,15 @@ struct Outcome {
 // double-click on its line would, by file number.
 std::map<int, Outcome> RunEverySecurity(const std::string& dir, AppState& app) {
   RecordingUi listUi;
+  RecordingViews screen;
   app.shell.DataType = DataTypeField("MetaStock");
   app.shell.DataPath = dir;
-  EXPECT_TRUE(ReadMasterFile(app, listUi));
+  EXPECT_TRUE(ReadMasterFile(app, listUi, screen.files));
   std::map<int, Outcome> outcomes;
   for (int line = 0; line < static_cast<int>(app.shell.MasterListItems.size()); ++line) {
     RecordingUi ui;
     EXPECT_TRUE(SelectMasterListEntry(app.shell, line));
-    RunFromMasterList(app, ui);
+    RunFromMasterList(app, ui, screen.files, screen.status);
     Outcome& outcome = outcomes[app.shell.DataFileNumber];
     EXPECT_LE(ui.messages.size(), 1u);
     if (!ui.messages.empty()) outcome.title = ui.messages[0].title;
@@ -71,8 +73,9 @@ TEST(MasterRealFiles, UsAdrLowerCaseNames) {
   // f41.dat by hand: record 2, a zero open at record 1398, 1YYMMDD dates, and
   // a last high of 8.72 that rescales every bar by 100.
   RecordingUi ui;
+  RecordingViews screen;
   ASSERT_TRUE(SelectMasterListEntry(app.shell, 0));
-  RunFromMasterList(app, ui);
+  RunFromMasterList(app, ui, screen.files, screen.status);
   const AnalysisStore& s = app.store;
   ASSERT_TRUE(ui.messages.empty());
   EXPECT_EQ(s.FirstBar, 2);
@@ -92,7 +95,7 @@ TEST(MasterRealFiles, UsAdrLowerCaseNames) {
   // f70.dat: a last high of 18 leaves the prices as they are.
   ASSERT_TRUE(SelectMasterListEntry(app.shell, 7));
   ASSERT_EQ(app.shell.DataFileNumber, 70);
-  RunFromMasterList(app, ui);
+  RunFromMasterList(app, ui, screen.files, screen.status);
   EXPECT_EQ(s.LastBar, 487);
   EXPECT_EQ(s.BarOpen[2], 20.5f);
   EXPECT_NEAR(s.BarHigh[2], 21.39, 1e-5);
@@ -120,7 +123,8 @@ TEST(MasterRealFiles, AsxMining) {
   app.shell.DataFileNumber = 1;
   app.shell.RecordLength = 28;
   RecordingUi ui;
-  RunFromMasterList(app, ui);
+  RecordingViews screen;
+  RunFromMasterList(app, ui, screen.files, screen.status);
   ASSERT_TRUE(ui.messages.empty());
   EXPECT_EQ(app.store.LastBar, 2079);
   EXPECT_EQ(app.store.BarDate[2], 1040329);

@@ -6,6 +6,7 @@
 #include "import/master_list.h"
 #include "import/master_test_support.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/csi_writer.h"
 
 namespace tide {
@@ -17,11 +18,11 @@ struct Listed {
   std::vector<double> priceCodes;
 };
 
-Listed ReadList(const std::string& bytes, RecordingUi& ui, AppState& app) {
+Listed ReadList(const std::string& bytes, RecordingUi& ui, RecordingFilePanel& files, AppState& app) {
   TempFolder dir;
   dir.Write("QMaster", bytes);
   app.shell.DataPath = dir.Path();
-  ReadQMasterFile(app, ui);
+  ReadQMasterFile(app, ui, files);
   return {app.shell.MasterListItems, app.shell.MasterFileNumbers, app.shell.MasterPriceCodes};
 }
 
@@ -35,17 +36,18 @@ TEST(QMasterFile, ListsTheMarkedRecordsWithTheirRecordNumbers) {
   });
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.MasterRecordLengths = {28, 24, 20, 28, 24};  // left by a "Master"
-  const Listed listed = ReadList(bytes, ui, app);
+  const Listed listed = ReadList(bytes, ui, files, app);
   const std::vector<std::string> names = {"IBM                     ", "SP9712                  ",
                                           "TWENTY CHARACTERS OKZ99 ", "STOCK                   "};
   EXPECT_EQ(listed.names, names);
-  EXPECT_EQ(ui.masterList, names);
+  EXPECT_EQ(files.masterList, names);
   EXPECT_EQ(listed.fileNumbers, (std::vector<std::int16_t>{1, 2, 4, 5}));
   EXPECT_EQ(listed.priceCodes, (std::vector<double>{2, -3, 0, 1}));
   EXPECT_EQ(app.shell.MasterRecordLengths, (std::vector<std::int16_t>{28, 24, 20, 28, 24}));
-  EXPECT_FALSE(ui.visible[Control::FileList]);
-  EXPECT_TRUE(ui.visible[Control::MasterList]);
+  EXPECT_FALSE(files.visible[FilePart::FileList]);
+  EXPECT_TRUE(files.visible[FilePart::MasterList]);
 
   ASSERT_TRUE(SelectMasterListEntry(app.shell, 1));
   EXPECT_EQ(app.shell.DataFileNumber, 2);
@@ -59,7 +61,8 @@ TEST(QMasterFile, StopsAtTheEndMarkThe256thRecordOrTheEndOfTheFile) {
   many[299].name = "NEVER LISTED";
   AppState app;
   RecordingUi ui;
-  Listed listed = ReadList(QMasterFileBytes(many, false), ui, app);
+  RecordingFilePanel files;
+  Listed listed = ReadList(QMasterFileBytes(many, false), ui, files, app);
   ASSERT_EQ(listed.names.size(), 256u);
   EXPECT_EQ(listed.names.back(), "LAST LISTED             ");
   EXPECT_EQ(listed.fileNumbers.back(), 256);
@@ -67,12 +70,12 @@ TEST(QMasterFile, StopsAtTheEndMarkThe256thRecordOrTheEndOfTheFile) {
   // Without an end mark the list ends with the file; a last record shorter
   // than 64 bytes is not read.
   const std::string two = QMasterFileBytes({{"A", "", 2, false, true}, {"B", "", 2, false, true}}, false);
-  listed = ReadList(two.substr(0, two.size() - 1), ui, app);
+  listed = ReadList(two.substr(0, two.size() - 1), ui, files, app);
   EXPECT_EQ(listed.names, std::vector<std::string>{"A                       "});
 
   // Records after the end mark are never listed.
   std::string marked = QMasterFileBytes({{"A", "", 2, false, true}}) + QMasterFileBytes({{"B", "", 2, false, true}}, false);
-  listed = ReadList(marked, ui, app);
+  listed = ReadList(marked, ui, files, app);
   EXPECT_EQ(listed.names, std::vector<std::string>{"A                       "});
 }
 
@@ -97,10 +100,11 @@ TEST(QMasterFile, NothingListedWarnsAndKeepsTheList) {
     if (!c.absent) dir.Write("QMaster", c.bytes);
     AppState app;
     RecordingUi ui;
+    RecordingFilePanel files;
     app.shell.DataPath = dir.Path();
     app.shell.MasterListItems = {"EARLIER"};
     app.shell.MasterFileNumbers = {3};
-    EXPECT_FALSE(ReadQMasterFile(app, ui));
+    EXPECT_FALSE(ReadQMasterFile(app, ui, files));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Could not find QMASTER file in the selected directory.\n" + dir.Path() +
                                        (c.absent ? "/QMaster: no such file" : "/QMaster lists no security"));
@@ -112,7 +116,8 @@ TEST(QMasterFile, NothingListedWarnsAndKeepsTheList) {
   // A price code without a number is 0, not a failure.
   AppState app;
   RecordingUi ui;
-  EXPECT_EQ(ReadList(garbageCode, ui, app).priceCodes, std::vector<double>{0});
+  RecordingFilePanel files;
+  EXPECT_EQ(ReadList(garbageCode, ui, files, app).priceCodes, std::vector<double>{0});
 }
 
 TEST(QMasterFile, FindsTheFileWhateverTheCaseOnDisk) {
@@ -120,8 +125,9 @@ TEST(QMasterFile, FindsTheFileWhateverTheCaseOnDisk) {
   dir.Write("qmaster", QMasterFileBytes({{"A", "", 2, false, true}}));
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
   app.shell.DataPath = dir.Path();
-  EXPECT_TRUE(ReadQMasterFile(app, ui));
+  EXPECT_TRUE(ReadQMasterFile(app, ui, files));
 }
 
 }  // namespace

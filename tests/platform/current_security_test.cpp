@@ -25,14 +25,14 @@ namespace {
 
 TEST(CurrentSecurity, AFileThatCannotBeReadKeepsTheSecurityShown) {
   QtFixture f;
-  FilePanel* panel = new FilePanel(*f.app, f.ui, f.registry, &f.window);
-  QListWidget& files = f.Widget<QListWidget>(Control::FileList);
+  FilePanel* panel = new FilePanel(*f.app, f.ui, f.recorded.status, &f.window);
+  QListWidget& files = f.Widget<QListWidget>("FileList");
   f.home.Write("GOOD.TXT", AsciiFileText(CycleBars(120, 20, 5), "GOOD"));
   f.home.Write("EMPTY.TXT", "");
   f.app->shell.DataType = DataTypeField("ASCII       TXT");
   f.app->shell.DataPath = f.home.Path();
-  ShowDataFiles(*f.app, f.ui);
-  f.ShowPanel(*panel, Control::FilePanel);
+  ShowDataFiles(*f.app, f.ui, *panel);
+  f.ShowPanel(*panel);
 
   DoubleClickRow(files, RowOf(files, "GOOD.TXT"));
   ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("GOOD.TXT"));
@@ -45,7 +45,7 @@ TEST(CurrentSecurity, AFileThatCannotBeReadKeepsTheSecurityShown) {
     text = box.text();
     box.button(QMessageBox::Ok)->click();
   });
-  f.ui.SetVisible(Control::FilePanel, true);
+  panel->Show(FilePart::Panel, true);
   DoubleClickRow(files, RowOf(files, "EMPTY.TXT"));
 
   EXPECT_EQ(title, "ASCII File Warning");
@@ -59,8 +59,8 @@ TEST(CurrentSecurity, AFileThatCannotBeReadKeepsTheSecurityShown) {
 
 // Two folders of ASCII files on a file panel: the first one listed.
 struct TwoFolders : QtFixture {
-  FilePanel* panel = new FilePanel(*app, ui, registry, &window);
-  QListWidget& files = Widget<QListWidget>(Control::FileList);
+  FilePanel* panel = new FilePanel(*app, ui, recorded.status, &window);
+  QListWidget& files = Widget<QListWidget>("FileList");
   std::string first = home.File("first"), second = home.File("second");
 
   TwoFolders() {
@@ -69,8 +69,8 @@ struct TwoFolders : QtFixture {
     home.Write("first/CYCLE.TXT", AsciiFileText(CycleBars(120, 20, 5), "CYCLE"));
     home.Write("first/TREND.TXT", AsciiFileText(TrendCycleBars(150, 24, 0.1), "TREND"));
     home.Write("second/OTHER.TXT", AsciiFileText(CycleBars(90, 18, 5), "OTHER"));
-    ApplyQuickPath(*app, ui, "ASCII       TXT    " + first);
-    ShowPanel(*panel, Control::FilePanel);
+    ApplyQuickPath(*app, ui, *panel, "ASCII       TXT    " + first);
+    ShowPanel(*panel);
   }
 };
 
@@ -82,7 +82,7 @@ TEST(CurrentSecurity, AfterPrintSummaryTheWindowNamesTheSecurityItHolds) {
   ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("TREND.TXT"));
 
   f.panel->SetPrinterFactory([] { return std::make_unique<RecordingPrinter>(); });
-  f.ui.SetVisible(Control::FilePanel, true);
+  f.panel->Show(FilePart::Panel, true);
   Button(*f.panel, "Print Summary").click();
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("CYCLE.TXT"));
   ASSERT_TRUE(f.app->shell.Current.has_value());
@@ -93,7 +93,7 @@ TEST(CurrentSecurity, AfterPrintSummaryTheWindowNamesTheSecurityItHolds) {
 TEST(CurrentSecurity, AddAddsTheSecurityClickedFromItsOwnFolder) {
   TwoFolders f;
   ClickRow(f.files, RowOf(f.files, "TREND.TXT"));
-  ApplyQuickPath(*f.app, f.ui, "ASCII       TXT    " + f.second);  // another Quick Path chosen since
+  ApplyQuickPath(*f.app, f.ui, *f.panel, "ASCII       TXT    " + f.second);  // another Quick Path chosen since
   Button(*f.panel, "Add >>").click();
   EXPECT_EQ(ReadFileBytes(f.home.File("Portfolo.DAT")), "ASCII       TXT" + f.first + "***TREND.TXT\r\n");
 }

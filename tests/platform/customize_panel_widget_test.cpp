@@ -29,22 +29,22 @@ std::vector<int> SetupValues(const std::string& path) {
 
 TEST(CustomizePanel, BoxesOptionsAndBarsRecolourAndSetAndExitSaves) {
   QtFixture f;
-  auto* panel = new CustomizePanelWidget(*f.app, f.ui, f.registry, &f.window);
-  SetControls(*f.app, f.ui);
-  f.ShowPanel(*panel, Control::CustomizePanel);
+  auto* panel = new CustomizePanelWidget(*f.app, f.ui, f.recorded.window, &f.window);
+  SetControls(*f.app, *panel, f.recorded.files);
+  f.ShowPanel(*panel);
 
-  f.Widget<QCheckBox>(Control::PhaseBox).click();
-  f.Widget<QRadioButton>(Control::LineOnClosesOption).click();
-  f.Widget<QRadioButton>(Control::PhaseOption).click();
-  f.Widget<QScrollBar>(Control::ColorBar).setValue(12);
-  EXPECT_EQ(f.Widget<QFrame>(Control::PhaseSwatch).palette().color(QPalette::Window), QColor(255, 0, 0));
+  f.Widget<QCheckBox>("PhaseBox").click();
+  f.Widget<QRadioButton>("LineOnClosesOption").click();
+  f.Widget<QRadioButton>("PhaseOption").click();
+  f.Widget<QScrollBar>("ColorBar").setValue(12);
+  EXPECT_EQ(f.Widget<QFrame>("PhaseSwatch").palette().color(QPalette::Window), QColor(255, 0, 0));
 
   // The two price lines share one width: both displays follow.
-  f.Widget<QRadioButton>(Control::TrendModeOption).click();
-  f.Widget<QScrollBar>(Control::WidthBar).setValue(4);
-  EXPECT_EQ(f.Widget<QLabel>(Control::CycleModeWidth).text(), " 4");
-  EXPECT_EQ(f.Widget<QLabel>(Control::TrendModeWidth).text(), " 4");
-  EXPECT_EQ(f.Widget<QLabel>(Control::PhaseWidth).text(), " 1");
+  f.Widget<QRadioButton>("TrendModeOption").click();
+  f.Widget<QScrollBar>("WidthBar").setValue(4);
+  EXPECT_EQ(f.Widget<QLabel>("CycleModeWidth").text(), " 4");
+  EXPECT_EQ(f.Widget<QLabel>("TrendModeWidth").text(), " 4");
+  EXPECT_EQ(f.Widget<QLabel>("PhaseWidth").text(), " 1");
 
   Button(*panel, "Set and Exit").click();
   const std::vector<int> values = SetupValues(f.home.File("Setup.DAT"));

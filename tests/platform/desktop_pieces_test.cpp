@@ -19,20 +19,20 @@
 #include "io/file_bytes.h"
 #include "state/window_title.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 namespace tide {
 namespace {
 
-TEST(PriceMonitorPanel, RegistersEightFieldsShowingTheirCaptions) {
-  ControlRegistry registry;
+TEST(PriceMonitorPanel, NamesEightFieldsShowingTheirCaptions) {
   QWidget parent;
-  PriceMonitorPanel panel(registry, &parent);
-  EXPECT_EQ(registry.Find(Control::PriceMonitorPanel), &panel);
+  PriceMonitorPanel panel(&parent);
+  EXPECT_EQ(panel.objectName(), "PriceMonitorPanel");
   EXPECT_EQ(panel.title(), "Price Monitor");
   const char* captions[] = {"Date", "Open", "High", "Low", "Close", "Cycle", "Phase", "Cursor"};
   for (int k = 0; k < kMonitorFieldCount; ++k) {
-    auto* field = qobject_cast<QLabel*>(registry.Find(static_cast<Control>(static_cast<int>(Control::MonitorDate) + k)));
+    auto* field = panel.findChild<QLabel*>(QString("Monitor") + captions[k]);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), captions[k]);
   }
@@ -40,11 +40,10 @@ TEST(PriceMonitorPanel, RegistersEightFieldsShowingTheirCaptions) {
 }
 
 TEST(SplashWindow, ShowsTheNameAndVersionOnAPanelOfFourFifthsOfTheScreen) {
-  ControlRegistry registry;
-  SplashWindow splash(registry);
+  SplashWindow splash;
   splash.show();
   splash.resize(1000, 800);
-  EXPECT_EQ(registry.Find(Control::SplashWindow), &splash);
+  EXPECT_EQ(splash.objectName(), "SplashWindow");
   QStringList texts;
   for (const QLabel* label : splash.findChildren<QLabel*>()) texts << label->text();
   EXPECT_TRUE(texts.contains("TIDE98"));
@@ -66,6 +65,7 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   const QString path = QString::fromStdString(folder.File("chart.pdf"));
   AppState app;
   RecordingUi ui;
+  RecordingPriceMonitor monitor;
   app.store.LastBar = 10;
   app.store.BarClose[10] = 100;
   app.store.BarDate[10] = 960712;
@@ -74,7 +74,7 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   window.resize(320, 200);
   QtScreenPrinter printer(&window);
   printer.PrintToPdf(path);
-  PrintChart(app, ui, printer, {2024, 12, 13});
+  PrintChart(app, ui, monitor, printer, {2024, 12, 13});
   const std::string pdf = ReadFileBytes(path.toStdString()).value_or("");
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   EXPECT_FALSE(QFile::exists(path + ".tmp"));

@@ -23,16 +23,16 @@ constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
 
 // FilePanel on screen, listing the ASCII samples.
 struct FilePanelFixture : QtFixture {
-  FilePanel* panel = new FilePanel(*app, ui, registry, &window);
-  QListWidget& files = Widget<QListWidget>(Control::FileList);
-  QListWidget& portfolio = Widget<QListWidget>(Control::PortfolioList);
+  FilePanel* panel = new FilePanel(*app, ui, recorded.status, &window);
+  QListWidget& files = Widget<QListWidget>("FileList");
+  QListWidget& portfolio = Widget<QListWidget>("PortfolioList");
 
   FilePanelFixture() {
-    SetControls(*app, ui);
+    SetControls(*app, recorded.customize, *panel);
     app->shell.DataType = DataTypeField("ASCII       TXT");
     app->shell.DataPath = kAsciiSamples;
-    ShowDataFiles(*app, ui);
-    ShowPanel(*panel, Control::FilePanel);
+    ShowDataFiles(*app, ui, *panel);
+    ShowPanel(*panel);
   }
   int File(const char* name) const { return RowOf(files, name); }
   std::string Portfolio() const { return ReadFileBytes(home.File("Portfolo.DAT")).value_or("missing"); }
@@ -106,7 +106,7 @@ TEST(FilePanel, DoubleClickInThePortfolioRunsThatEntry) {
 
 TEST(FilePanel, ExportQuestionAnsweredOrCancelledUntickingSaveToFile) {
   FilePanelFixture f;
-  auto& saveToFile = f.Widget<QCheckBox>(Control::SaveToFileBox);
+  auto& saveToFile = f.Widget<QCheckBox>("SaveToFileBox");
   saveToFile.click();
   ASSERT_EQ(f.app->settings.SaveToFile, 1);
   f.app->shell.SecurityName = "CYCLE20.TXT";
@@ -117,13 +117,13 @@ TEST(FilePanel, ExportQuestionAnsweredOrCancelledUntickingSaveToFile) {
     input.setTextValue(QString::fromStdString(exportFile));
     input.accept();
   });
-  RunFromFileList(*f.app, f.ui);
+  RunFromFileList(*f.app, f.ui, *f.panel, f.recorded.status);
   EXPECT_EQ(ReadFileBytes(exportFile).value_or("").rfind("Date,Open,High,Low,Close,", 0), 0u);
   EXPECT_TRUE(saveToFile.isChecked());
   EXPECT_EQ(f.app->settings.SaveToFile, 1);
 
   AnswerNextDialog([](QWidget& dialog) { dynamic_cast<QInputDialog&>(dialog).reject(); });
-  RunFromFileList(*f.app, f.ui);
+  RunFromFileList(*f.app, f.ui, *f.panel, f.recorded.status);
   EXPECT_FALSE(saveToFile.isChecked());
   EXPECT_EQ(f.app->settings.SaveToFile, 0);
   EXPECT_GT(f.app->store.LastBar, 0);
@@ -132,10 +132,10 @@ TEST(FilePanel, ExportQuestionAnsweredOrCancelledUntickingSaveToFile) {
 
 TEST(FilePanel, LoadOptionsSetFastLoadAtOnce) {
   FilePanelFixture f;
-  f.Widget<QRadioButton>(Control::FastLoadOption).click();
+  f.Widget<QRadioButton>("FastLoadOption").click();
   EXPECT_EQ(f.app->settings.FastLoad, 1);
-  EXPECT_FALSE(f.Widget<QRadioButton>(Control::FullFileLoadOption).isChecked());
-  f.Widget<QRadioButton>(Control::FullFileLoadOption).click();
+  EXPECT_FALSE(f.Widget<QRadioButton>("FullFileLoadOption").isChecked());
+  f.Widget<QRadioButton>("FullFileLoadOption").click();
   EXPECT_EQ(f.app->settings.FastLoad, 0);
 }
 

@@ -28,45 +28,13 @@
 #include "shell/toolbar_commands.h"
 #include "io/file_bytes.h"
 #include "platform/pane_widget.h"
-#include "platform/qt_test_support.h"
-#include "platform/splash_window.h"
+#include "platform/desktop_fixture.h"
+#include "platform/twips.h"
 #include "state/palette.h"
 #include "state/window_title.h"
-#include "support/instant_clock.h"
 
 namespace tide {
 namespace {
-
-constexpr const char* kAsciiSamples = TIDE_SOURCE_DIR "/data/samples/ascii";
-
-struct DesktopFixture {
-  TempFolder home;
-  std::unique_ptr<AppState> app = std::make_unique<AppState>();
-  ControlRegistry registry;
-  QtUi ui{registry};
-  SplashWindow splash{registry};
-  MainWindow window{*app, ui, registry};
-  bool ended = false;
-  std::vector<std::string> helpShown;
-
-  // A home folder whose Quick Path lists the ASCII samples, or a first start's.
-  explicit DesktopFixture(bool withQuickPath = true) {
-    if (withQuickPath) home.Write("QwkPath.DAT", std::string("ASCII       TXT    ") + kAsciiSamples + "\r\n");
-    home.Write("Portfolo.DAT", std::string("ASCII       TXT") + kAsciiSamples + "***CYCLE20.TXT\r\n" +
-                                   "ASCII       TXT" + kAsciiSamples + "***TRENDCYC.TXT\r\n");
-    home.Write("TIDE.html", "<html><body>help</body></html>");
-    app->shell.HomeFolder = home.Path();
-    ui.SetProgramEnd([this] { ended = true; });
-    InstantClock clock;
-    StartUp(*app, ui, clock, home.Path());
-  }
-  void Press(std::string_view key) { window.ToolbarAction(key)->trigger(); }
-  template <typename T = QWidget>
-  T& Widget(Control control) {
-    return *qobject_cast<T*>(registry.Find(control));
-  }
-  void LoadFirstFile() { Press("First File"); }
-};
 
 bool HoldsColour(const QImage& image, Rgb colour) {
   const QRgb wanted = qRgb(colour.red, colour.green, colour.blue);
@@ -100,9 +68,29 @@ TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
   EXPECT_EQ(k, 16);
   for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle})
     EXPECT_GT(f.window.PaneView(pane).height(), 0);
-  EXPECT_TRUE(f.Widget(Control::FilePanel).isHidden());
-  f.ui.SetCaption(Control::StatusLine, "GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
+  EXPECT_TRUE(f.Widget("FilePanel").isHidden());
+  f.window.ShowStatus("GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
   EXPECT_EQ(f.window.Status(), "GOOG.csv holds 5036 bars; the most recent 4996 were loaded.");
+}
+
+TEST(Desktop, StartUpHidesThePanelsAndPlacesThemInTheChartArea) {
+  DesktopFixture f;
+  QWidget& chartArea = f.Widget("ChartArea");
+  const ScreenResolution dpi = ResolutionOf(&chartArea);
+  const WindowLayout& layout = f.app->panels.layout;
+  EXPECT_EQ(chartArea.geometry(), TwipsToPixels(layout.chartArea, dpi));
+  const std::pair<const char*, TwipsRect> placed[] = {
+      {"FilePanel", layout.filePanel},    {"CustomizePanel", layout.customizePanel},
+      {"WizardStep1", layout.wizardStep}, {"WizardStep4", layout.wizardStep},
+      {"WizardPrompt", layout.barPickPrompt},
+  };
+  for (const auto& [control, rect] : placed) {
+    QWidget& panel = f.Widget(control);
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(panel.geometry(), TwipsToPixels(rect, dpi));
+  }
+  EXPECT_FALSE(f.Widget("FileList").isHidden());
+  EXPECT_TRUE(f.Widget("MasterList").isHidden());
 }
 
 TEST(Desktop, EachToolbarButtonRunsItsCommand) {
@@ -111,14 +99,15 @@ TEST(Desktop, EachToolbarButtonRunsItsCommand) {
     std::function<bool(DesktopFixture&)> done;
   };
   const Case cases[] = {
-      {"Files", [](DesktopFixture& f) { return f.Widget(Control::FilePanel).isVisible(); }},
-      {"Customize", [](DesktopFixture& f) { return f.Widget(Control::CustomizePanel).isVisible(); }},
-      {"Setup Wizard", [](DesktopFixture& f) { return f.Widget(Control::WizardStep1).isVisible(); }},
+      {"Files", [](DesktopFixture& f) { return f.Widget("FilePanel").isVisible(); }},
+      {"Customize", [](DesktopFixture& f) { return f.Widget("CustomizePanel").isVisible(); }},
+      {"Setup Wizard", [](DesktopFixture& f) { return f.Widget("WizardStep1").isVisible(); }},
       {"Price Monitor",
        [](DesktopFixture& f) {
-         return f.Widget(Control::PriceMonitorPanel).isVisible() && f.window.cursor().shape() == Qt::CrossCursor;
+         return f.Widget("PriceMonitorPanel").isVisible() && f.window.cursor().shape() == Qt::CrossCursor;
        }},
-      {"Wizard", [](DesktopFixture& f) { return f.app->shell.WizardPickMode == 1 && f.Widget(Control::WizardPrompt).isVisible(); }},
+      {"Wizard",
+       [](DesktopFixture& f) { return f.app->shell.WizardPickMode == 1 && f.Widget("WizardPrompt").isVisible(); }},
       {"Increase Spacing", [](DesktopFixture& f) { return f.app->settings.BarSpacing == 16; }},
       {"Decrease Spacing", [](DesktopFixture& f) { return f.app->settings.BarSpacing == 4; }},
       {"First File", [](DesktopFixture& f) { return f.window.windowTitle().toStdString() == RunTitle("CYCLE20.TXT"); }},
@@ -145,7 +134,7 @@ TEST(Desktop, PrintAsksForAPrinterAndACancelPrintsNothing) {
   });
   f.Press("Print");
   EXPECT_TRUE(asked);
-  EXPECT_EQ(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+  EXPECT_EQ(f.Widget<QLabel>("MonitorDate").text(), "Date");
 }
 
 // Printed to a PDF file from the dialogue, as a user without a printer does.
@@ -163,7 +152,7 @@ TEST(Desktop, PrintPutsTheScreenUnderAHeadingNamingTheSecurity) {
     qobject_cast<QDialog*>(&dialog)->accept();
   });
   f.Press("Print");
-  EXPECT_NE(f.Widget<QLabel>(Control::MonitorDate).text(), "Date");
+  EXPECT_NE(f.Widget<QLabel>("MonitorDate").text(), "Date");
   const std::string bytes = ReadFileBytes(pdf).value_or("");
   ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
   const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -195,12 +184,12 @@ TEST(Desktop, ViewButtonsMoveTheLoadedBarsAndRedraw) {
 TEST(Desktop, ADoubleClickOnASampleAnalysesItAndDrawsThePanes) {
   DesktopFixture f;
   f.Press("Files");
-  auto& files = f.Widget<QListWidget>(Control::FileList);
+  auto& files = f.Widget<QListWidget>("FileList");
   const int row = RowOf(files, "TRENDCYC.TXT");
   ASSERT_GE(row, 0);
   DoubleClickRow(files, row);
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
-  EXPECT_TRUE(f.Widget(Control::FilePanel).isHidden());
+  EXPECT_TRUE(f.Widget("FilePanel").isHidden());
   const QImage price = f.window.PaneView(Pane::Price).grab().toImage();
   const Settings& s = f.app->settings;
   EXPECT_TRUE(HoldsColour(price, PaletteColor(s.CycleModeColor)) || HoldsColour(price, PaletteColor(s.TrendModeColor)));
@@ -219,7 +208,7 @@ TEST(Desktop, ThePriceMonitorFollowsThePointerOverAPane) {
   QTest::mouseMove(&price, at.toPoint());
   QMouseEvent move(QEvent::MouseMove, at, price.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&price, &move);
-  const auto& date = f.Widget<QLabel>(Control::MonitorDate);
+  const auto& date = f.Widget<QLabel>("MonitorDate");
   EXPECT_NE(date.text(), "Date");
   EXPECT_TRUE(date.text().endsWith("     "));
   EXPECT_EQ(date.text().toStdString(), f.app->view.MonitorFields[0]);
@@ -244,7 +233,7 @@ void TypeKey(MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowHan
 TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
   DesktopFixture f;
   f.Press("Files");
-  auto& files = f.Widget<QListWidget>(Control::FileList);
+  auto& files = f.Widget<QListWidget>("FileList");
   const int row = RowOf(files, "TRENDCYC.TXT");
   files.setFocus();
   // Then the help window is active: the window system activates the main
@@ -255,12 +244,12 @@ TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(ShownHelp()));
   DoubleClickRow(files, row);
   ASSERT_EQ(f.window.windowTitle().toStdString(), RunTitle("TRENDCYC.TXT"));
-  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget("ChartArea"));
   TypeKey(f.window, Qt::Key_Home);
   EXPECT_EQ(files.currentRow(), row);
   f.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
-  EXPECT_EQ(QApplication::focusWidget(), &f.Widget(Control::ChartArea));
+  EXPECT_EQ(QApplication::focusWidget(), &f.Widget("ChartArea"));
 
   TypeKey(f.window, Qt::Key_Plus);
   EXPECT_EQ(f.app->settings.BarSpacing, 16);
@@ -278,44 +267,44 @@ TEST(Desktop, AfterADoubleClickOpensAFileTheKeysActOnTheChartsAtOnce) {
 TEST(Desktop, AnOpenFilePanelHasTheKeysOfItsList) {
   DesktopFixture f;
   QTest::keyClick(f.window.windowHandle(), Qt::Key_O, Qt::ControlModifier);  // Files
-  auto& files = f.Widget<QListWidget>(Control::FileList);
+  auto& files = f.Widget<QListWidget>("FileList");
   EXPECT_EQ(f.window.focusWidget(), &files);
   TypeKey(f.window, Qt::Key_Down);
   TypeKey(f.window, Qt::Key_Return);
   EXPECT_EQ(f.window.windowTitle().toStdString(), RunTitle(files.item(0)->text().toStdString()));
-  EXPECT_EQ(f.window.focusWidget(), &f.Widget(Control::ChartArea));
+  EXPECT_EQ(f.window.focusWidget(), &f.Widget("ChartArea"));
 }
 
 TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
   {
     DesktopFixture fresh(/*withQuickPath=*/false);
-    auto& hint = fresh.Widget<QLabel>(Control::ChartHint);
+    auto& hint = fresh.Widget<QLabel>("ChartHint");
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.text(), kChartHintWithoutQuickPath);
-    EXPECT_EQ(hint.geometry(), fresh.Widget(Control::ChartArea).rect());
+    EXPECT_EQ(hint.geometry(), fresh.Widget("ChartArea").rect());
     // With no Quick Path to list, "Files" is the wizard's first step; its
     // Quick Path made, the hint says Files alone, and a chart ends it.
     fresh.Press("Files");
-    EXPECT_TRUE(fresh.Widget(Control::WizardStep1).isVisible());
-    EXPECT_TRUE(fresh.Widget(Control::FilePanel).isHidden());
-    Button(fresh.Widget(Control::WizardStep1), "Next").click();
-    fresh.Widget<QRadioButton>(Control::ExtensionTxtOption).click();
-    Button(fresh.Widget(Control::WizardStep2), "Next").click();
-    Button(fresh.Widget(Control::WizardStep3), "Next").click();
-    fresh.Widget<QLineEdit>(Control::DirectoryPathBox).setText(kAsciiSamples);
-    Button(fresh.Widget(Control::WizardStep4), "Finish").click();
+    EXPECT_TRUE(fresh.Widget("WizardStep1").isVisible());
+    EXPECT_TRUE(fresh.Widget("FilePanel").isHidden());
+    Button(fresh.Widget("WizardStep1"), "Next").click();
+    fresh.Widget<QRadioButton>("ExtensionTxtOption").click();
+    Button(fresh.Widget("WizardStep2"), "Next").click();
+    Button(fresh.Widget("WizardStep3"), "Next").click();
+    fresh.Widget<QLineEdit>("DirectoryPathBox").setText(kAsciiSamples);
+    Button(fresh.Widget("WizardStep4"), "Finish").click();
     EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
     // Under the file panel, not over it: the chart area stacks its children in order.
-    const QObjectList stack = fresh.Widget(Control::ChartArea).children();
-    EXPECT_LT(stack.indexOf(&hint), stack.indexOf(&fresh.Widget(Control::FilePanel)));
-    auto& files = fresh.Widget<QListWidget>(Control::FileList);
+    const QObjectList stack = fresh.Widget("ChartArea").children();
+    EXPECT_LT(stack.indexOf(&hint), stack.indexOf(&fresh.Widget("FilePanel")));
+    auto& files = fresh.Widget<QListWidget>("FileList");
     ASSERT_TRUE(files.isVisible());
     ASSERT_GE(RowOf(files, "CYCLE20.TXT"), 0);
     DoubleClickRow(files, RowOf(files, "CYCLE20.TXT"));
     EXPECT_TRUE(hint.isHidden());
   }
   DesktopFixture f;
-  const auto& hint = f.Widget<QLabel>(Control::ChartHint);
+  const auto& hint = f.Widget<QLabel>("ChartHint");
   EXPECT_TRUE(hint.isVisible());
   EXPECT_EQ(hint.text(), kChartHintWithQuickPath);
   f.LoadFirstFile();
@@ -325,10 +314,10 @@ TEST(Desktop, TheFirstScreenSaysWhatToDoFirstUntilAChartIsDrawn) {
 // Each panel of the middle of the chart area, shown by its button, leaves
 // no other lying under it.
 TEST(Desktop, APanelShownHidesThePanelItReplaces) {
-  const std::pair<const char*, Control> order[] = {{"Customize", Control::CustomizePanel},
-                                                   {"Files", Control::FilePanel},
-                                                   {"Setup Wizard", Control::WizardStep1},
-                                                   {"Customize", Control::CustomizePanel}};
+  const std::pair<const char*, const char*> order[] = {{"Customize", "CustomizePanel"},
+                                                       {"Files", "FilePanel"},
+                                                       {"Setup Wizard", "WizardStep1"},
+                                                       {"Customize", "CustomizePanel"}};
   DesktopFixture f;
   const QWidget* before = nullptr;
   for (const auto& [key, panel] : order) {
@@ -347,7 +336,7 @@ TEST(Desktop, AResizedWindowLaysOutItsPanesAgainWithoutRedrawing) {
   f.LoadFirstFile();
   const int visibleBars = f.app->view.VisibleBars;
   f.window.resize(1000, 700);
-  const QRect chartArea = f.Widget(Control::ChartArea).geometry();
+  const QRect chartArea = f.Widget("ChartArea").geometry();
   EXPECT_EQ(chartArea.width(), 1000);
   EXPECT_LT(chartArea.bottom(), 700);
   EXPECT_EQ(f.window.PaneView(Pane::Price).width(), 1000);
@@ -391,15 +380,15 @@ TEST(Desktop, TheWindowIsNeverSmallerThanItsPanelsCaptionsNeed) {
   DesktopFixture f;
   f.window.resize(700, 480);
   EXPECT_EQ(f.window.size(), f.window.minimumSize().expandedTo(QSize(700, 480)));
-  const std::pair<std::function<void()>, Control> panels[] = {
-      {[&f] { f.Press("Files"); }, Control::FilePanel},
-      {[&f] { f.Press("Customize"); }, Control::CustomizePanel},
-      {[&f] { f.Press("Setup Wizard"); }, Control::WizardStep1},
-      {[&f] { Button(f.Widget(Control::WizardStep1), "Next").click(); }, Control::WizardStep2},
-      {[&f] { Button(f.Widget(Control::WizardStep2), "Next").click(); }, Control::WizardStep3},
-      {[&f] { Button(f.Widget(Control::WizardStep3), "Next").click(); }, Control::WizardStep4},
-      {[&f] { f.Press("Price Monitor"); }, Control::PriceMonitorPanel},
-      {[&f] { f.Press("Wizard"); }, Control::WizardPrompt},
+  const std::pair<std::function<void()>, const char*> panels[] = {
+      {[&f] { f.Press("Files"); }, "FilePanel"},
+      {[&f] { f.Press("Customize"); }, "CustomizePanel"},
+      {[&f] { f.Press("Setup Wizard"); }, "WizardStep1"},
+      {[&f] { Button(f.Widget("WizardStep1"), "Next").click(); }, "WizardStep2"},
+      {[&f] { Button(f.Widget("WizardStep2"), "Next").click(); }, "WizardStep3"},
+      {[&f] { Button(f.Widget("WizardStep3"), "Next").click(); }, "WizardStep4"},
+      {[&f] { f.Press("Price Monitor"); }, "PriceMonitorPanel"},
+      {[&f] { f.Press("Wizard"); }, "WizardPrompt"},
   };
   for (const auto& [show, panel] : panels) {
     show();
@@ -407,7 +396,7 @@ TEST(Desktop, TheWindowIsNeverSmallerThanItsPanelsCaptionsNeed) {
     ASSERT_TRUE(shown.isVisible());
     for (const QWidget* control : shown.findChildren<QWidget*>()) {
       if (!control->isVisible()) continue;
-      SCOPED_TRACE(control->metaObject()->className() + (" in panel " + std::to_string(static_cast<int>(panel))));
+      SCOPED_TRACE(control->metaObject()->className() + (std::string(" in ") + panel));
       EXPECT_TRUE(ShowsCaptionWhole(*control));
     }
   }

@@ -6,62 +6,63 @@
 #include <vector>
 
 #include "shell/customize_panel.h"
-#include "shell/start_up.h"
 #include "shell/window_layout.h"
 #include "platform/customize_panel_widget.h"
 #include "platform/file_panel.h"
 #include "platform/qt_test_support.h"
 #include "platform/setup_wizard_widgets.h"
-#include "platform/twips.h"
 #include "platform/wizard_prompt.h"
 
 namespace tide {
 namespace {
 
 struct AllPanels : QtFixture {
-  QWidget* panels[7] = {
-      new FilePanel(*app, ui, registry, &window),     new CustomizePanelWidget(*app, ui, registry, &window),
-      new QuickPathStep(*app, ui, registry, &window), new DataTypeStep(*app, ui, registry, &window),
-      new DriveStep(*app, ui, registry, &window),     new DirectoryStep(*app, ui, registry, &window),
-      new WizardPrompt(*app, ui, registry, &window),
-  };
+  FilePanel* filePanel = new FilePanel(*app, ui, recorded.status, &window);
+  CustomizePanelWidget* customizePanel = new CustomizePanelWidget(*app, ui, recorded.window, &window);
+  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, recorded.window, &window};
+  WizardPrompt* wizardPrompt = new WizardPrompt(&window);
+  QWidget* panels[7] = {filePanel,
+                        customizePanel,
+                        &wizardWidgets.Step(1),
+                        &wizardWidgets.Step(2),
+                        &wizardWidgets.Step(3),
+                        &wizardWidgets.Step(4),
+                        wizardPrompt};
   AllPanels() {
     for (QWidget* panel : panels) panel->setGeometry(50, 50, 900, 600);
     window.show();
-    for (Control control : {Control::FilePanel, Control::CustomizePanel, Control::WizardStep1, Control::WizardStep2,
-                            Control::WizardStep3, Control::WizardStep4, Control::WizardPrompt})
-      ui.SetVisible(control, true);
+    for (QWidget* panel : panels) ShowOverlay(*panel, true, &window);
   }
 };
 
 TEST(Panels, WhatTheShellSetsIsNoUserAction) {
   AllPanels f;
-  SetControls(*f.app, f.ui);
+  SetControls(*f.app, *f.customizePanel, *f.filePanel);
   f.app->panels.wizard.Drives = {"/", "/home"};
   f.app->panels.fileList.Items = {"A.TXT", "B.TXT"};
 
-  QtUi& ui = f.ui;
-  ui.SetChecked(Control::SaveToFileBox, true);
-  ui.SetChecked(Control::PhaseBox, false);
-  ui.SetChecked(Control::FastLoadOption, true);
-  ui.SetChecked(Control::LineOnClosesOption, true);
-  ui.SetChecked(Control::PhaseOption, true);
-  ui.SetChecked(Control::ExtensionTxtOption, true);
-  ui.SetValue(Control::WidthBar, 5);
-  ui.SetValue(Control::ColorBar, 9);
-  ui.SetValue(Control::DataTypeTabs, 3);
-  ui.SetListItems(Control::FileList, f.app->panels.fileList.Items);
-  ui.SetListSelection(Control::FileList, 1);
-  ui.SetMasterList({"GOLD"});
-  ui.SetListSelection(Control::MasterList, 0);
-  ui.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
-  ui.SetListItems(Control::QuickPathTypes, {"ASCII       TXT", "CSI            "});
-  ui.SetListItems(Control::QuickPathPaths, {"/a", "/b"});
-  ui.SetListSelection(Control::QuickPathTypes, 1);
-  ui.SetListItems(Control::DriveList, f.app->panels.wizard.Drives);
-  ui.SetListSelection(Control::DriveList, 1);
-  ui.SetListItems(Control::DirectoryList, {"/", "  home"});
-  ui.SetListSelection(Control::DirectoryList, 1);
+  FilePanelView& files = *f.filePanel;
+  files.SetChecked(FileBox::SaveToFile, true);
+  CustomizeView& customizeView = *f.customizePanel;
+  customizeView.SetChecked(CustomizeBox::PhaseBox, false);
+  files.SetChecked(FileBox::FastLoad, true);
+  customizeView.SetChecked(CustomizeBox::LineOnClosesOption, true);
+  customizeView.SetChecked(CustomizeBox::PhaseOption, true);
+  SetupWizardView& wizardView = f.wizardWidgets;
+  wizardView.SetExtensionChecked(6, true);
+  customizeView.SetWidthBar(5);
+  customizeView.SetColorBar(9);
+  wizardView.SetDataTypeTab(3);
+  files.SetFileList(f.app->panels.fileList.Items);
+  files.SetMasterList({"GOLD"});
+  files.SetPortfolioList({"A.TXT", "B.TXT"}, 1);
+  wizardView.SetListItems(WizardList::QuickPathTypes, {"ASCII       TXT", "CSI            "});
+  wizardView.SetListItems(WizardList::QuickPathPaths, {"/a", "/b"});
+  wizardView.SetListSelection(WizardList::QuickPathTypes, 1);
+  wizardView.SetListItems(WizardList::DriveList, f.app->panels.wizard.Drives);
+  wizardView.SetListSelection(WizardList::DriveList, 1);
+  wizardView.SetListItems(WizardList::DirectoryList, {"/", "  home"});
+  wizardView.SetListSelection(WizardList::DirectoryList, 1);
   QCoreApplication::processEvents();
 
   const ShellState& shell = f.app->shell;
@@ -105,38 +106,6 @@ TEST(Panels, ControlsLieInsideTheirContainersWithoutOverlapping) {
       }
     }
   }
-}
-
-class InstantClock final : public MonotonicClock {
- public:
-  std::chrono::steady_clock::time_point Now() override { return now; }
-  void Sleep(std::chrono::steady_clock::duration duration) override { now += duration; }
-  std::chrono::steady_clock::time_point now;
-};
-
-TEST(Panels, StartUpHidesThemAndPlacesThemInTheChartArea) {
-  AllPanels f;
-  auto* chartArea = new QWidget(&f.window);
-  f.registry.Register(Control::ChartArea, chartArea);
-  for (QWidget* panel : f.panels) panel->setParent(chartArea);
-  InstantClock clock;
-  StartUp(*f.app, f.ui, clock, f.home.Path());
-
-  const ScreenResolution dpi = ResolutionOf(chartArea);
-  const WindowLayout& layout = f.app->panels.layout;
-  EXPECT_EQ(chartArea->geometry(), TwipsToPixels(layout.chartArea, dpi));
-  const std::pair<Control, TwipsRect> placed[] = {
-      {Control::FilePanel, layout.filePanel},     {Control::CustomizePanel, layout.customizePanel},
-      {Control::WizardStep1, layout.wizardStep},  {Control::WizardStep4, layout.wizardStep},
-      {Control::WizardPrompt, layout.barPickPrompt},
-  };
-  for (const auto& [control, rect] : placed) {
-    QWidget* panel = f.registry.Find(control);
-    EXPECT_TRUE(panel->isHidden());
-    EXPECT_EQ(panel->geometry(), TwipsToPixels(rect, dpi));
-  }
-  EXPECT_FALSE(f.registry.Find(Control::FileList)->isHidden());
-  EXPECT_TRUE(f.registry.Find(Control::MasterList)->isHidden());
 }
 
 }  // namespace

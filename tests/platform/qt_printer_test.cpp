@@ -24,6 +24,7 @@
 #include "portfolio/portfolio_file.h"
 #include "portfolio/portfolio_summary.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 #include "writers/ascii_writer.h"
 
@@ -78,17 +79,18 @@ TEST(QtPrinter, PrintsTheSummaryPageIntoAPdfFile) {
   TempFolder dir;
   AppState app;
   RecordingUi ui;
+  RecordingViews screen;
   app.shell.HomeFolder = dir.Path();
   dir.Write("ALPHA.TXT", AsciiFileText(CycleBars(120), "ALPHA"));
   dir.Write("BETA.TXT", AsciiFileText(CycleBars(90), "BETA"));
   std::string portfolio;
   for (const char* name : {"ALPHA.TXT", "BETA.TXT"}) portfolio += "ASCII       TXT" + dir.Path() + "/***" + name + "\r\n";
   dir.Write("Portfolo.DAT", portfolio);
-  ReadPortfolio(app, ui);
+  ReadPortfolio(app, ui, screen.files);
   const std::string pdf = dir.File("summary.pdf");
 
   QtPrinter printer(PdfFile{pdf});
-  PrintPortfolioSummary(app, ui, printer);
+  PrintPortfolioSummary(app, ui, screen.files, screen.status, printer);
 
   EXPECT_TRUE(printer.Completed());
   const QFontMetricsF metrics(printer.Font());  // the columns line up only in a fixed-pitch face

@@ -1,6 +1,6 @@
 // Shared by the Qt widget tests: an application state at home in a scratch
-// folder with a QtUi over a registry, the user's mouse on a list, and the
-// answer to the next modal dialogue.
+// folder with a QtUi, the user's mouse on a list, and the answer to the next
+// modal dialogue.
 #pragma once
 
 #include <QApplication>
@@ -12,37 +12,49 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "platform/control_registry.h"
+#include "platform/panel_support.h"
 #include "platform/qt_ui.h"
 #include "state/app_state.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 namespace tide {
 
-// The main window stands in as the panels' container.
+// The widget of that name among root's descendants; a test that asks for one
+// there is not fails.
+template <typename T = QWidget>
+T& Named(const QWidget& root, const char* name) {
+  T* found = root.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) throw std::runtime_error(std::string("no widget named ") + name);
+  return *found;
+}
+
+// The main window stands in as the panels' container; the views of the
+// panels a test does not make are recording ones.
 struct QtFixture {
   TempFolder home;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
-  ControlRegistry registry;
-  QtUi ui{registry};
+  QtUi ui;
   QWidget window;
+  RecordingViews recorded;
 
   QtFixture() {
     app->shell.HomeFolder = home.Path();
-    registry.Register(Control::MainWindow, &window);
+    ui.SetMainWindow(&window);
     window.resize(1000, 700);
   }
   // Shows the main window and, placed over most of it, a panel.
-  void ShowPanel(QWidget& panel, Control control) {
+  void ShowPanel(QWidget& panel) {
     panel.setGeometry(50, 50, 900, 600);
     window.show();
-    ui.SetVisible(control, true);
+    ShowOverlay(panel, true, &window);
   }
-  template <typename T>
-  T& Widget(Control control) {
-    return *qobject_cast<T*>(registry.Find(control));
+  template <typename T = QWidget>
+  T& Widget(const char* name) {
+    return Named<T>(window, name);
   }
 };
 

@@ -22,24 +22,33 @@ namespace tide {
 namespace {
 
 struct WizardFixture : QtFixture {
-  QuickPathStep* step1 = new QuickPathStep(*app, ui, registry, &window);
-  DataTypeStep* step2 = new DataTypeStep(*app, ui, registry, &window);
-  DriveStep* step3 = new DriveStep(*app, ui, registry, &window);
-  DirectoryStep* step4 = new DirectoryStep(*app, ui, registry, &window);
-  FilePanel* files = new FilePanel(*app, ui, registry, &window);
+  FilePanel* filePanel = new FilePanel(*app, ui, recorded.status, &window);
+  SetupWizardWidgets wizardWidgets{*app, ui, *filePanel, recorded.window, &window};
+  WizardStepPanel* step1 = &wizardWidgets.Step(1);
+  WizardStepPanel* step2 = &wizardWidgets.Step(2);
+  WizardStepPanel* step3 = &wizardWidgets.Step(3);
+  WizardStepPanel* step4 = &wizardWidgets.Step(4);
+  Views panelViews{.window = recorded.window,
+                   .status = recorded.status,
+                   .files = *filePanel,
+                   .customize = recorded.customize,
+                   .wizard = wizardWidgets,
+                   .monitor = recorded.monitor,
+                   .prompt = recorded.prompt,
+                   .trades = recorded.trades};
 
   WizardFixture() {
-    for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, files})
+    for (QWidget* panel : std::initializer_list<QWidget*>{step1, step2, step3, step4, filePanel})
       panel->setGeometry(50, 50, 900, 600);
     window.show();
-    ReadQuickPaths(*app, ui);
+    ReadQuickPaths(*app, ui, wizardWidgets);
   }
   std::string QuickPathFile() const { return ReadFileBytes(home.File("QwkPath.DAT")).value_or("missing"); }
 };
 
 // Opens each folder from the root down to folder by a double-click on its row.
 void OpenFolder(WizardFixture& f, const std::filesystem::path& folder) {
-  auto& list = f.Widget<QListWidget>(Control::DirectoryList);
+  auto& list = f.Widget<QListWidget>("DirectoryList");
   std::filesystem::path walked = "/";
   for (const auto& part : folder.relative_path()) {
     walked /= part;
@@ -53,18 +62,18 @@ void OpenFolder(WizardFixture& f, const std::filesystem::path& folder) {
 TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   WizardFixture f;
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   EXPECT_TRUE(f.step1->isVisible());
   Button(*f.step1, "Next").click();
   EXPECT_TRUE(f.step1->isHidden());
   ASSERT_TRUE(f.step2->isVisible());
 
-  f.Widget<QRadioButton>(Control::ExtensionTxtOption).click();
+  f.Widget<QRadioButton>("ExtensionTxtOption").click();
   Button(*f.step2, "Next").click();
   EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
   ASSERT_TRUE(f.step3->isVisible());
 
-  auto& drives = f.Widget<QListWidget>(Control::DriveList);
+  auto& drives = f.Widget<QListWidget>("DriveList");
   ASSERT_EQ(drives.item(0)->text(), "/");
   ClickRow(drives, 0);
   Button(*f.step3, "Next").click();
@@ -74,12 +83,12 @@ TEST(SetupWizard, FourStepsToFinishStoreTheQuickPath) {
   Button(*f.step4, "Finish").click();
   EXPECT_EQ(f.QuickPathFile(), "ASCII       TXT    " + samples + "\r\n");
   EXPECT_TRUE(f.step4->isHidden());
-  EXPECT_TRUE(f.files->isVisible());
-  EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
+  EXPECT_TRUE(f.filePanel->isVisible());
+  EXPECT_GE(RowOf(f.Widget<QListWidget>("FileList"), "CYCLE20.TXT"), 0);
 
   // Step 1 lists it: a click in one column selects the row in both, Delete removes it.
-  auto& types = f.Widget<QListWidget>(Control::QuickPathTypes);
-  auto& paths = f.Widget<QListWidget>(Control::QuickPathPaths);
+  auto& types = f.Widget<QListWidget>("QuickPathTypes");
+  auto& paths = f.Widget<QListWidget>("QuickPathPaths");
   ASSERT_EQ(paths.count(), 1);
   EXPECT_EQ(types.item(0)->text(), "ASCII       TXT");
   ClickRow(paths, 0);
@@ -95,19 +104,19 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
   data.Write("ES.csv", "Date,Open,High,Low,Close\n");
   data.Write("GOOG.CSV", "Date,Open,High,Low,Close\n");
   data.Write("notes.txt", "");
-  OpenSetupWizard(*f.app, f.ui);
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   Button(*f.step1, "Next").click();
-  auto& tabs = f.Widget<QTabWidget>(Control::DataTypeTabs);
+  auto& tabs = f.Widget<QTabWidget>("DataTypeTabs");
   ASSERT_EQ(tabs.count(), DataTypeTabCount());
   EXPECT_EQ(tabs.tabText(DataTypeTabCount() - 1), "Dated CSV");
   QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(DataTypeTabCount() - 1).center());
   Button(*f.step2, "Next").click();
   EXPECT_EQ(f.app->shell.DataType, "Dated CSV      ");
-  ClickRow(f.Widget<QListWidget>(Control::DriveList), 0);
+  ClickRow(f.Widget<QListWidget>("DriveList"), 0);
   Button(*f.step3, "Next").click();
   OpenFolder(f, std::filesystem::path(data.Path()).lexically_normal());
   Button(*f.step4, "Finish").click();
-  auto& files = f.Widget<QListWidget>(Control::FileList);
+  auto& files = f.Widget<QListWidget>("FileList");
   EXPECT_EQ(files.count(), 2);
   EXPECT_GE(RowOf(files, "ES.csv"), 0);
   EXPECT_GE(RowOf(files, "GOOG.CSV"), 0);
@@ -116,18 +125,18 @@ TEST(SetupWizard, TheDatedCsvTabMakesAQuickPathListingCsvFilesOfAnyCase) {
 TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) {
   WizardFixture f;
   const std::string samples = std::filesystem::path(TIDE_SOURCE_DIR "/data/samples/ascii").lexically_normal().string();
-  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " + samples);
-  ReadQuickPaths(*f.app, f.ui);  // as at start-up: the first Quick Path in force
-  OpenSetupWizard(*f.app, f.ui);
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "ASCII       TXT    " + samples);
+  ReadQuickPaths(*f.app, f.ui, f.wizardWidgets);  // as at start-up: the first Quick Path in force
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
   Button(*f.step1, "Next").click();
   // The folder holds .TXT files: the ASCII tab with "* . TXT".
-  EXPECT_EQ(f.Widget<QTabWidget>(Control::DataTypeTabs).currentIndex(), 0);
-  EXPECT_TRUE(f.Widget<QRadioButton>(Control::ExtensionTxtOption).isChecked());
+  EXPECT_EQ(f.Widget<QTabWidget>("DataTypeTabs").currentIndex(), 0);
+  EXPECT_TRUE(f.Widget<QRadioButton>("ExtensionTxtOption").isChecked());
   Button(*f.step2, "Next").click();
   EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
   Button(*f.step3, "Next").click();
-  auto& folderBox = f.Widget<QLineEdit>(Control::DirectoryPathBox);
-  auto& folders = f.Widget<QListWidget>(Control::DirectoryList);
+  auto& folderBox = f.Widget<QLineEdit>("DirectoryPathBox");
+  auto& folders = f.Widget<QListWidget>("DirectoryList");
   EXPECT_EQ(folderBox.text().toStdString(), samples);
   ASSERT_NE(folders.currentItem(), nullptr);
   EXPECT_EQ(folders.currentItem()->text().trimmed(), "ascii");
@@ -149,14 +158,14 @@ TEST(SetupWizard, TheFolderStepStartsOnTheQuickPathInForceAndTakesATypedFolder) 
 
 TEST(SetupWizard, DoubleClickOnAQuickPathOpensItsFiles) {
   WizardFixture f;
-  AppendQuickPath(*f.app, f.ui, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
-  AppendQuickPath(*f.app, f.ui, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
-  OpenSetupWizard(*f.app, f.ui);
-  DoubleClickRow(f.Widget<QListWidget>(Control::QuickPathTypes), 1);
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "CSI                " TIDE_SOURCE_DIR "/data/samples/csi");
+  AppendQuickPath(*f.app, f.ui, f.wizardWidgets, "ASCII       TXT    " TIDE_SOURCE_DIR "/data/samples/ascii");
+  OpenSetupWizard(*f.app, f.ui, f.panelViews);
+  DoubleClickRow(f.Widget<QListWidget>("QuickPathTypes"), 1);
   EXPECT_TRUE(f.step1->isHidden());
-  EXPECT_TRUE(f.files->isVisible());
+  EXPECT_TRUE(f.filePanel->isVisible());
   EXPECT_EQ(f.app->shell.DataPath, TIDE_SOURCE_DIR "/data/samples/ascii");
-  EXPECT_GE(RowOf(f.Widget<QListWidget>(Control::FileList), "CYCLE20.TXT"), 0);
+  EXPECT_GE(RowOf(f.Widget<QListWidget>("FileList"), "CYCLE20.TXT"), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "portfolio/type_field.h"
 #include "support/child_process.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -21,11 +22,12 @@ struct PortfolioFixture {
   TempFolder dir;
   AppState app;
   RecordingUi ui;
+  RecordingFilePanel files;
 
   explicit PortfolioFixture(const std::string& fileText = "") {
     app.shell.HomeFolder = dir.Path();
     dir.Write("Portfolo.DAT", fileText);
-    LoadPortfolio(app, ui);
+    LoadPortfolio(app, ui, files);
   }
   std::string File() const { return ReadFileBytes(dir.File("Portfolo.DAT")).value_or("<missing>"); }
 };
@@ -65,14 +67,14 @@ TEST(PortfolioAdd, AddsTheCurrentSecurityWhereItCameFrom) {
   f.app.shell.Current = loaded;
   f.app.shell.DataType = "ASCII       TXT";  // a Quick Path chosen since
   f.app.shell.DataPath = "/elsewhere/";
-  AddToPortfolio(f.app, f.ui);
+  AddToPortfolio(f.app, f.ui, f.files);
   EXPECT_TRUE(f.ui.messages.empty());
   EXPECT_EQ(f.File(), "MetaStock 24 17" + f.dir.Path() + "/***GOLD\r\n");
-  EXPECT_EQ(f.ui.portfolioList, std::vector<std::string>{"GOLD"});
+  EXPECT_EQ(f.files.portfolioList, std::vector<std::string>{"GOLD"});
 
   // An entry that would name no file to load is refused.
   f.app.shell.Current = SecurityLocation{"ASCII       TXT", f.dir.Path() + "/", "GONE.TXT"};
-  AddToPortfolio(f.app, f.ui);
+  AddToPortfolio(f.app, f.ui, f.files);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text,
             "GONE.TXT cannot be kept in the portfolio: " + f.dir.Path() + "/GONE.TXT: no such file");
@@ -91,8 +93,8 @@ TEST(PortfolioAdd, SameSecurityTwiceIsListedTwiceAfterTheOthers) {
   PortfolioFixture f("ASCII       TXT/d/***OLD\r\n");
   f.dir.Write("SP.TXT", "");
   f.app.shell.Current = SecurityLocation{"ASCII       TXT", f.dir.Path(), "SP.TXT"};
-  AddToPortfolio(f.app, f.ui);
-  AddToPortfolio(f.app, f.ui);
+  AddToPortfolio(f.app, f.ui, f.files);
+  AddToPortfolio(f.app, f.ui, f.files);
   EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"OLD", "SP.TXT", "SP.TXT"}));
   const std::string entry = "ASCII       TXT" + f.dir.Path() + "***SP.TXT\r\n";
   EXPECT_EQ(f.File(), "ASCII       TXT/d/***OLD\r\n" + entry + entry);
@@ -101,7 +103,7 @@ TEST(PortfolioAdd, SameSecurityTwiceIsListedTwiceAfterTheOthers) {
 TEST(PortfolioAdd, WithoutSecurityShowsMessageAndChangesNothing) {
   PortfolioFixture f("x/d/***A\r\n");
   f.app.shell.SecurityName = "";
-  AddToPortfolio(f.app, f.ui);
+  AddToPortfolio(f.app, f.ui, f.files);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.ui.messages[0].text, "No file was selected for addition to Portfolio.");
   EXPECT_EQ(f.ui.messages[0].title, "Portfolio File Addition Error");
@@ -135,7 +137,7 @@ TEST(PortfolioAdd, RefusesAnEntryThatWouldNotLoadBack) {
     f.app.shell.DataFileNumber = c.fileNumber;
     f.app.shell.RecordLength = 24;
     f.app.shell.Current = LocationOf(f.app.shell);
-    AddToPortfolio(f.app, f.ui);
+    AddToPortfolio(f.app, f.ui, f.files);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0].title, kNothingToAddTitle);
     EXPECT_NE(f.ui.messages[0].text.find(c.problem), std::string::npos) << f.ui.messages[0].text;
@@ -153,9 +155,10 @@ TEST(PortfolioAdd, TwoProgramsAddingAtOnceKeepEveryEntry) {
     return InChildProcess([&] {
       auto app = std::make_unique<AppState>();
       RecordingUi ui;
+      RecordingFilePanel files;
       app->shell.HomeFolder = dir.Path();
       app->shell.Current = SecurityLocation{"ASCII       TXT", dir.Path() + "/", name};
-      for (int k = 0; k < 100; ++k) AddToPortfolio(*app, ui);
+      for (int k = 0; k < 100; ++k) AddToPortfolio(*app, ui, files);
       return ui.messages.empty();
     });
   };
@@ -174,10 +177,10 @@ TEST(PortfolioDelete, RemovesTheEntryShownWhereverItNowStands) {
   PortfolioFixture f("x/d/***A\r\nx/d/***B\r\n");
   f.dir.Write("Portfolo.DAT", "x/d/***NEW\r\nx/d/***A\r\nx/d/***B\r\n");  // another program added one
   ClickPortfolioList(f.app.shell, 1);  // B as the list shows it
-  DeleteFromPortfolio(f.app, f.ui);
+  DeleteFromPortfolio(f.app, f.ui, f.files);
   EXPECT_EQ(f.File(), "x/d/***NEW\r\nx/d/***A\r\n");
   EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"NEW", "A"}));
-  EXPECT_EQ(f.ui.portfolioList, f.app.shell.PortfolioList);
+  EXPECT_EQ(f.files.portfolioList, f.app.shell.PortfolioList);
 }
 
 TEST(PortfolioList, AClickSelectsARowTheListHasAndNothingElse) {
@@ -192,16 +195,16 @@ TEST(PortfolioDelete, RemovesSelectedEntryFromBothListsAndFile) {
   PortfolioFixture f("t/a/***A\r\nt/b/***B\r\nt/c/***C\r\n");
   f.app.shell.PortfolioListSelected = 1;
   f.app.shell.PortfolioRecordsSelected = 2;
-  DeleteFromPortfolio(f.app, f.ui);
+  DeleteFromPortfolio(f.app, f.ui, f.files);
   EXPECT_EQ(f.app.shell.PortfolioList, (std::vector<std::string>{"A", "C"}));
   EXPECT_EQ(f.app.shell.PortfolioRecords, (std::vector<std::string>{"t/a/***A", "t/c/***C"}));
   EXPECT_EQ(f.File(), "t/a/***A\r\nt/c/***C\r\n");
   // Nothing stays selected, so a second click cannot take the neighbour; the
   // navigation cursor keeps its index even past the end.
   EXPECT_EQ(f.app.shell.PortfolioListSelected, -1);
-  EXPECT_EQ(f.ui.portfolioSelected, -1);
+  EXPECT_EQ(f.files.portfolioSelected, -1);
   EXPECT_EQ(f.app.shell.PortfolioRecordsSelected, 2);
-  DeleteFromPortfolio(f.app, f.ui);
+  DeleteFromPortfolio(f.app, f.ui, f.files);
   ASSERT_EQ(f.ui.messages.size(), 1u);
   EXPECT_EQ(f.app.shell.PortfolioList.size(), 2u);
 }
@@ -209,7 +212,7 @@ TEST(PortfolioDelete, RemovesSelectedEntryFromBothListsAndFile) {
 TEST(PortfolioDelete, LastRemainingEntryLeavesEmptyFile) {
   PortfolioFixture f("t/a/***A\r\n");
   f.app.shell.PortfolioListSelected = 0;
-  DeleteFromPortfolio(f.app, f.ui);
+  DeleteFromPortfolio(f.app, f.ui, f.files);
   EXPECT_EQ(f.File(), "");
   EXPECT_TRUE(f.app.shell.PortfolioRecords.empty());
 }
@@ -219,7 +222,7 @@ TEST(PortfolioDelete, WithoutValidSelectionShowsMessageAndChangesNothing) {
     SCOPED_TRACE(selected);
     PortfolioFixture f("t/a/***A\r\nt/b/***B\r\n");
     f.app.shell.PortfolioListSelected = selected;
-    DeleteFromPortfolio(f.app, f.ui);
+    DeleteFromPortfolio(f.app, f.ui, f.files);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0].text, "No file was selected for deletion.");
     EXPECT_EQ(f.ui.messages[0].title, "Portfolio File Deletion Error");
@@ -245,9 +248,9 @@ TEST(PortfolioSort, SortsByNameByCharacterCode) {
     // Type fields and paths in the opposite order: only the name counts.
     for (std::size_t k = 0; k < c.names.size(); ++k) text += std::to_string(9 - k) + "/d/***" + c.names[k] + "\r\n";
     PortfolioFixture f(text);
-    SortPortfolio(f.app, f.ui);
+    SortPortfolio(f.app, f.ui, f.files);
     EXPECT_EQ(f.app.shell.PortfolioList, c.sorted);
-    EXPECT_EQ(f.ui.portfolioList, c.sorted);
+    EXPECT_EQ(f.files.portfolioList, c.sorted);
     EXPECT_EQ(PortfolioFileEntries(f.File()), f.app.shell.PortfolioRecords);
     for (std::size_t k = 0; k < c.sorted.size(); ++k) EXPECT_EQ(EntryName(f.app.shell.PortfolioRecords[k]), c.sorted[k]);
   }
@@ -262,13 +265,13 @@ TEST(PortfolioSort, IsTheShellSortAndSoNotStable) {
 
 TEST(PortfolioSort, EmptyPortfolioLeavesEmptyFileAndCursorKeepsIndex) {
   PortfolioFixture f;
-  SortPortfolio(f.app, f.ui);
+  SortPortfolio(f.app, f.ui, f.files);
   EXPECT_EQ(f.File(), "");
 
   PortfolioFixture g("t***B\r\nt***A\r\n");
   g.app.shell.PortfolioListSelected = 1;
   g.app.shell.PortfolioRecordsSelected = 1;
-  SortPortfolio(g.app, g.ui);
+  SortPortfolio(g.app, g.ui, g.files);
   EXPECT_EQ(g.app.shell.PortfolioListSelected, -1);
   EXPECT_EQ(g.app.shell.PortfolioRecordsSelected, 1);
 }

@@ -8,6 +8,7 @@
 #include "import/master_test_support.h"
 #include "io/file_bytes.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -49,7 +50,8 @@ TEST(PortfolioFile, LoadCreatesMissingFileEmpty) {
   app.shell.PortfolioList = {"stale"};
   app.shell.PortfolioRecords = {"x***stale"};
   RecordingUi ui;
-  LoadPortfolio(app, ui);
+  RecordingFilePanel files;
+  LoadPortfolio(app, ui, files);
   const auto bytes = ReadFileBytes(dir.File("Portfolo.DAT"));
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(*bytes, "");
@@ -65,16 +67,17 @@ TEST(PortfolioFile, LoadFillsBothListsInStepAndSaveWritesCrLf) {
   app.shell.HomeFolder = dir.Path();
   app.shell.PortfolioListSelected = 1;
   RecordingUi ui;
-  LoadPortfolio(app, ui);
+  RecordingFilePanel files;
+  LoadPortfolio(app, ui, files);
   EXPECT_EQ(app.shell.PortfolioRecords,
             (std::vector<std::string>{"ASCII       TXT/d/***IBM.TXT", "CSI  2      45/c/***GOLD"}));
   EXPECT_EQ(app.shell.PortfolioList, (std::vector<std::string>{"IBM.TXT", "GOLD"}));
-  EXPECT_EQ(ui.portfolioList, app.shell.PortfolioList);
-  EXPECT_EQ(ui.portfolioSelected, -1);
+  EXPECT_EQ(files.portfolioList, app.shell.PortfolioList);
+  EXPECT_EQ(files.portfolioSelected, -1);
 
   // A change writes every entry back, CR LF after each; the lines that name
   // nothing stay out.
-  ASSERT_TRUE(UpdatePortfolio(app, ui, [](std::vector<std::string>&) { return true; }));
+  ASSERT_TRUE(UpdatePortfolio(app, ui, files, [](std::vector<std::string>&) { return true; }));
   EXPECT_EQ(*ReadFileBytes(dir.File("Portfolo.DAT")), "ASCII       TXT/d/***IBM.TXT\r\nCSI  2      45/c/***GOLD\r\n");
 }
 
@@ -84,7 +87,8 @@ TEST(PortfolioFile, LoadFindsFileWhateverItsCase) {
   AppState app;
   app.shell.HomeFolder = dir.Path();
   RecordingUi ui;
-  LoadPortfolio(app, ui);
+  RecordingFilePanel files;
+  LoadPortfolio(app, ui, files);
   EXPECT_EQ(app.shell.PortfolioList, std::vector<std::string>{"A"});
   EXPECT_FALSE(std::filesystem::exists(dir.File("Portfolo.DAT")));
 }
@@ -96,7 +100,8 @@ TEST(PortfolioFile, ChangeThatCannotWriteIsReportedAndKeepsTheLists) {
   app.shell.PortfolioList = {"A"};
   app.shell.PortfolioRecords = {"x***A"};
   RecordingUi ui;
-  EXPECT_FALSE(UpdatePortfolio(app, ui, [](std::vector<std::string>& entries) {
+  RecordingFilePanel files;
+  EXPECT_FALSE(UpdatePortfolio(app, ui, files, [](std::vector<std::string>& entries) {
     entries.push_back("x***B");
     return true;
   }));

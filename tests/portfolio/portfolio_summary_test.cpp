@@ -14,6 +14,7 @@
 #include "support/recording_charts.h"
 #include "support/recording_printer.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "writers/ascii_writer.h"
 #include "writers/csi_writer.h"
 #include "writers/metastock_writer.h"
@@ -47,6 +48,7 @@ struct SummaryFixture {
   TempFolder dir;
   AppState app;
   RecordingUi ui;
+  RecordingViews screen;
   RecordingPrinter printer;
 
   SummaryFixture() { app.shell.HomeFolder = dir.Path(); }
@@ -55,7 +57,7 @@ struct SummaryFixture {
     std::string text;
     for (const std::string& name : names) text += "ASCII       TXT" + dir.Path() + "/***" + name + "\r\n";
     dir.Write("Portfolo.DAT", text);
-    LoadPortfolio(app, ui);
+    LoadPortfolio(app, ui, screen.files);
   }
   std::vector<std::string> Body() const {
     if (printer.lines.size() < kPageHead.size() + 1) return {};
@@ -68,7 +70,7 @@ TEST(SummaryPrint, PrintsHeadOneLinePerEntryAndClosingLine) {
   f.Security("A.TXT", Bars(200, 1234.5));
   f.Portfolio({"A.TXT", "MISSING.TXT", "A.TXT"});
   f.app.shell.PortfolioRecordsSelected = 1;
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
 
   ASSERT_EQ(f.printer.lines.size(), kPageHead.size() + 3 + 1);
   EXPECT_EQ(std::vector<std::string>(f.printer.lines.begin(), f.printer.lines.begin() + 7), kPageHead);
@@ -94,7 +96,7 @@ TEST(SummaryPrint, PrintsHeadOneLinePerEntryAndClosingLine) {
   EXPECT_EQ(f.app.shell.PortfolioIndex, 3);
   EXPECT_EQ(f.app.shell.PortfolioRecordsSelected, 1);
   EXPECT_EQ(f.ui.title, RunTitle("A.TXT"));
-  EXPECT_FALSE(f.ui.visible.at(Control::FilePanel));
+  EXPECT_FALSE(f.screen.files.visible.at(FilePart::Panel));
   EXPECT_EQ(f.ui.cursors.back(), Cursor::Default);
   EXPECT_EQ(f.ui.yields, 3);
 }
@@ -102,7 +104,7 @@ TEST(SummaryPrint, PrintsHeadOneLinePerEntryAndClosingLine) {
 TEST(SummaryPrint, EmptyPortfolioPrintsHeadAndClosingLineOnly) {
   SummaryFixture f;
   f.Portfolio({});
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   std::vector<std::string> expected = kPageHead;
   expected.push_back("  ");
   EXPECT_EQ(f.printer.lines, expected);
@@ -116,7 +118,7 @@ TEST(SummaryPrint, AJobStoppedByTheUserLoadsNoFurtherEntry) {
   f.Security("B.TXT", Bars(300, 100));
   f.Portfolio({"A.TXT", "B.TXT"});
   f.printer.cancelAfterLines = static_cast<int>(kPageHead.size()) + 1;
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   EXPECT_EQ(f.Body().size(), 1u);
   EXPECT_EQ(f.app.store.LastBar, 104);  // B.TXT was never loaded
   EXPECT_EQ(f.printer.calls.back(), "end");
@@ -127,7 +129,7 @@ TEST(SummaryPrint, CancelledPrinterSelectionLoadsAndPrintsNothing) {
   f.Security("A.TXT", Bars(100, 100));
   f.Portfolio({"A.TXT"});
   f.printer.choose = false;
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   EXPECT_EQ(f.printer.calls, std::vector<std::string>{"choose"});
   EXPECT_EQ(f.app.store.LastBar, 0);
   EXPECT_EQ(f.app.shell.PortfolioIndex, -1);
@@ -140,7 +142,7 @@ TEST(SummaryPrint, FastLoadFollowsTheSettings) {
   f.Security("A.TXT", Bars(300, 100));
   f.Portfolio({"A.TXT"});
   f.app.settings.FastLoad = 1;
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   EXPECT_EQ(f.app.store.LastBar, 304);
   EXPECT_EQ(f.app.store.FirstBar, 304 - 150);
 }
@@ -152,7 +154,7 @@ TEST(SummaryPrint, SingleLoadedBarPrintsItsPricesWithinTheStore) {
   SampleBars one = {{990105, 9.5, 12, 0.25, 0.5}};
   f.Security("ONE.TXT", one);
   f.Portfolio({"A.TXT", "ONE.TXT"});
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   const std::vector<std::string> body = f.Body();
   ASSERT_EQ(body.size(), 2u);
   EXPECT_EQ(f.app.store.FirstBar, 5);
@@ -171,7 +173,7 @@ TEST(SummaryPrint, TheWindowShowsTheLastSecurityRead) {
   f.Security("A.TXT", Bars(200, 1234.5));
   f.Security("B.TXT", Bars(150, 99.5));
   f.Portfolio({"A.TXT", "B.TXT", "MISSING.TXT"});
-  PrintPortfolioSummary(f.app, f.ui, f.printer);
+  PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
   EXPECT_EQ(charts.calls, std::vector<std::string>{"redraw"});
   EXPECT_EQ(f.ui.title, RunTitle("B.TXT"));
   const AnalysisStore& s = f.app.store;
@@ -209,11 +211,11 @@ TEST(SummaryPrint, MasterFileEntryLoadsTheSecurityItsTypeFieldPacks) {
     shell.DataFileNumber = c.fileNumber;
     shell.CsiPriceCode = c.priceCode;
     shell.Current = LocationOf(shell);
-    AddToPortfolio(f.app, f.ui);
+    AddToPortfolio(f.app, f.ui, f.screen.files);
     // Only the entry tells the summary where the security is.
     shell.RecordLength = shell.DataFileNumber = 0;
     shell.CsiPriceCode = 0;
-    PrintPortfolioSummary(f.app, f.ui, f.printer);
+    PrintPortfolioSummary(f.app, f.ui, f.screen.files, f.screen.status, f.printer);
     EXPECT_TRUE(f.ui.messages.empty());
     EXPECT_EQ(shell.DataFileNumber, c.fileNumber);
     EXPECT_EQ(shell.RecordLength, c.recordLength);

@@ -11,6 +11,7 @@
 #include "io/file_bytes.h"
 #include "support/recording_charts.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 #include "writers/ascii_writer.h"
 #include "writers/sample_series.h"
@@ -35,15 +36,16 @@ class AnalysisRun : public ::testing::Test {
   TempFolder folder;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   RecordingUi ui;
+  RecordingViews screen;
 };
 
 TEST_F(AnalysisRun, FileListRunTakesItsStepsInOrder) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(ui.calls, (std::vector<std::string>{"busy", "yield", "title", "default"}));
-  EXPECT_FALSE(ui.visible[Control::FilePanel]);
+  EXPECT_FALSE(screen.files.visible[FilePart::Panel]);
   EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
   EXPECT_EQ(app->store.LastBar, 64);
   EXPECT_EQ(app->store.CurrentBar, 65);  // the simulation ran after the engine
@@ -55,7 +57,7 @@ TEST_F(AnalysisRun, FileListPerformsOnlyTheFileTests) {
   app->shell.DataType = DataTypeField("CompuTrac");  // a master-file type: no file-list reader
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(app->store.LastBar, 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "A.TXT: no reader reads the data type \"CompuTrac      \"");
@@ -68,7 +70,7 @@ TEST_F(AnalysisRun, FailedReadLeavesTheSecurityShownBefore) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "A.TXT";
-  RunFromFileList(*app, ui);
+  RunFromFileList(*app, ui, screen.files, screen.status);
   ASSERT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
   const auto before = std::make_unique<AnalysisStore>(app->store);
   RecordingCharts charts;
@@ -79,7 +81,7 @@ TEST_F(AnalysisRun, FailedReadLeavesTheSecurityShownBefore) {
     folder.Write("EMPTY.TXT", "");
     app->shell.SecurityName = name;
     ui.messages.clear();
-    RunFromFileList(*app, ui);
+    RunFromFileList(*app, ui, screen.files, screen.status);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.title, "TIDE98" + std::string(32, ' ') + "A.TXT");
     EXPECT_TRUE(charts.calls.empty());
@@ -93,7 +95,7 @@ TEST_F(AnalysisRun, NavigationWrapsAroundThePortfolio) {
   const struct {
     const char* name;
     int count, cursor;
-    void (*command)(AppState&, Ui&);
+    void (*command)(AppState&, Ui&, Views&);
     int analysed;
   } cases[] = {
       {"next on the last goes to the first", 3, 2, NextFile, 0},
@@ -113,7 +115,7 @@ TEST_F(AnalysisRun, NavigationWrapsAroundThePortfolio) {
       app->shell.PortfolioList.push_back(names[k]);
     }
     app->shell.PortfolioRecordsSelected = c.cursor;
-    c.command(*app, ui);
+    c.command(*app, ui, screen.views);
     EXPECT_EQ(app->shell.PortfolioRecordsSelected, c.analysed);
     EXPECT_EQ(app->shell.PortfolioIndex, c.analysed);
     EXPECT_EQ(AnalysedName(), names[c.analysed]);
@@ -121,7 +123,7 @@ TEST_F(AnalysisRun, NavigationWrapsAroundThePortfolio) {
 }
 
 TEST_F(AnalysisRun, EmptyPortfolioNavigationDoesNothing) {
-  for (auto command : {FirstFile, NextFile, PreviousFile}) command(*app, ui);
+  for (auto command : {FirstFile, NextFile, PreviousFile}) command(*app, ui, screen.views);
   EXPECT_TRUE(ui.calls.empty());
   EXPECT_EQ(app->shell.PortfolioIndex, -1);
 }
@@ -130,9 +132,9 @@ TEST_F(AnalysisRun, DoubleClickDoesNotMoveTheNavigationCursor) {
   UsePortfolio({"A.TXT", "B.TXT", "C.TXT"});
   app->shell.PortfolioRecordsSelected = 0;
   app->shell.PortfolioListSelected = 2;
-  RunFromPortfolioList(*app, ui);
+  RunFromPortfolioList(*app, ui, screen.files, screen.status);
   EXPECT_EQ(AnalysedName(), "C.TXT");
-  NextFile(*app, ui);
+  NextFile(*app, ui, screen.views);
   EXPECT_EQ(AnalysedName(), "B.TXT");
 }
 
@@ -141,13 +143,13 @@ TEST_F(AnalysisRun, ExportOnlyFromDoubleClicks) {
   app->settings.SaveToFile = 1;
   const std::string exportFile = folder.File("export.csv");
 
-  NextFile(*app, ui);  // navigation neither asks nor writes
+  NextFile(*app, ui, screen.views);  // navigation neither asks nor writes
   EXPECT_TRUE(ui.prompts.empty());
   EXPECT_FALSE(ReadFileBytes(exportFile).has_value());
 
   ui.answers.push_back(exportFile);
   app->shell.PortfolioListSelected = 1;
-  RunFromPortfolioList(*app, ui);
+  RunFromPortfolioList(*app, ui, screen.files, screen.status);
   ASSERT_EQ(ui.prompts.size(), 1u);
   EXPECT_TRUE(ReadFileBytes(exportFile).has_value());
   EXPECT_EQ(app->settings.SaveToFile, 1);
@@ -160,9 +162,9 @@ TEST_F(AnalysisRun, EmptyExportAnswerUnticksAndStillAnalyses) {
   app->shell.DataType = DataTypeField("ASCII       TXT");
   app->shell.DataPath = folder.Path();
   app->shell.SecurityName = "B.TXT";
-  RunFromFileList(*app, ui);  // no answer queued: Cancel
+  RunFromFileList(*app, ui, screen.files, screen.status);  // no answer queued: Cancel
   EXPECT_EQ(app->settings.SaveToFile, 0);
-  EXPECT_FALSE(ui.checked[Control::SaveToFileBox]);
+  EXPECT_FALSE(screen.files.checked[FileBox::SaveToFile]);
   EXPECT_EQ(AnalysedName(), "B.TXT");
   EXPECT_EQ(app->store.LastBar, 64);
 }
@@ -170,7 +172,7 @@ TEST_F(AnalysisRun, EmptyExportAnswerUnticksAndStillAnalyses) {
 TEST_F(AnalysisRun, EntryWithoutMarkerIsSkipped) {
   app->shell.PortfolioRecords = {"ASCII       TXT" + folder.Path() + "A.TXT"};
   app->shell.PortfolioList = {"A.TXT"};
-  FirstFile(*app, ui);
+  FirstFile(*app, ui, screen.views);
   EXPECT_EQ(app->store.LastBar, 0);
   EXPECT_EQ(ui.title, "");
 }
@@ -199,11 +201,12 @@ TEST(PortfolioEntry, UnpacksPathNameAndPackedNumbers) {
 TEST(PortfolioEntry, RunUnpacksNumbersBeforeTheMasterReaders) {
   AppState app;
   RecordingUi ui;
+  RecordingViews screen;
   app.shell.PortfolioRecords = {"CompuTrac 24 17/nowhere***ACME", "CSI  2       45/nowhere***CORN"};
   app.shell.PortfolioList = {"ACME", "CORN"};
   // Neither file is there: the messages name the files the numbers chose.
-  FirstFile(app, ui);
-  NextFile(app, ui);
+  FirstFile(app, ui, screen.views);
+  NextFile(app, ui, screen.views);
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text.rfind("Could not find /nowhere/F17.DAT in the selected directory.", 0), 0u);
   EXPECT_EQ(ui.messages[1].text.rfind("Could not find /nowhere/F045.DTA in the selected directory.", 0), 0u)

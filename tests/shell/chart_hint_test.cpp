@@ -26,23 +26,23 @@ TEST(ChartHint, NamesTheFirstStepUntilASecurityIsLoaded) {
     ShellFixture f;
     f.app->panels.wizard.QuickPaths = c.quickPaths;
     f.app->store.LastBar = static_cast<Integer>(c.lastBar);
-    ShowChartHint(*f.app, f.ui);
-    EXPECT_EQ(f.ui.visible[Control::ChartHint], c.shown);
-    EXPECT_EQ(f.ui.captions[Control::ChartHint], c.caption);
+    ShowChartHint(*f.app, f.window);
+    EXPECT_EQ(f.window.chartHint.Visible(), c.shown);
+    EXPECT_EQ(f.window.chartHintCaption, c.caption);
   }
 }
 
 TEST(HintedChartLayer, EveryRedrawPutsTheHintInStep) {
   ShellFixture f;
-  HintedChartLayer layer(*f.app, f.ui, f.charts);
+  HintedChartLayer layer(*f.app, f.window, f.charts);
   layer.RedrawCharts();
-  EXPECT_TRUE(f.ui.visible[Control::ChartHint]);
+  EXPECT_TRUE(f.window.chartHint.Visible());
   f.app->store.LastBar = 200;  // a load, then the run's redraw
   layer.RedrawCharts();
   layer.MoveBarsRight();
   layer.MoveBarsLeft();
   layer.PrintChart();
-  EXPECT_FALSE(f.ui.visible[Control::ChartHint]);
+  EXPECT_FALSE(f.window.chartHint.Visible());
   EXPECT_EQ(f.charts.calls, (std::vector<std::string>{"redraw", "redraw", "right", "left", "print"}));
 }
 

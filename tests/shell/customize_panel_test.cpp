@@ -25,62 +25,61 @@ TEST(SettingsControls, SetControlsShowsTheFileInTheControls) {
                             " 1\r\n 4\r\n 1\r\n 12\r\n 1\r\n 1\r\n 1\r\n 5\r\n 7\r\n 3\r\n 1\r\n");
   f.app->shell.PortfolioIndex = 3;
   GetSetup(*f.app, f.ui);
-  SetControls(*f.app, f.ui);
-  RecordingUi& ui = f.ui;
+  SetControls(*f.app, f.customize, f.files);
   EXPECT_EQ(f.app->settings.IndicatorPanes, 5);
-  EXPECT_TRUE(ui.checked[Control::SinewaveBox]);
-  EXPECT_FALSE(ui.checked[Control::PhaseBox]);
-  EXPECT_TRUE(ui.checked[Control::SpectrumBox]);
+  EXPECT_TRUE(f.customize.checked[CustomizeBox::SinewaveBox]);
+  EXPECT_FALSE(f.customize.checked[CustomizeBox::PhaseBox]);
+  EXPECT_TRUE(f.customize.checked[CustomizeBox::SpectrumBox]);
   // PriceLineWidth shows in both price-line displays.
-  EXPECT_EQ(ui.captions[Control::CycleModeWidth], " 3");
-  EXPECT_EQ(ui.captions[Control::TrendModeWidth], " 3");
-  EXPECT_EQ(ui.captions[Control::FastMovingAverageWidth], " 4");
-  EXPECT_EQ(ui.captions[Control::PredictionWidth], " 7");
-  EXPECT_EQ(ui.swatches[Control::TrendModeSwatch], 12);
-  EXPECT_EQ(ui.swatches[Control::PhaseSwatch], 5);
+  EXPECT_EQ(f.customize.widthCaptions[LineOption::CycleMode], " 3");
+  EXPECT_EQ(f.customize.widthCaptions[LineOption::TrendMode], " 3");
+  EXPECT_EQ(f.customize.widthCaptions[LineOption::FastMovingAverage], " 4");
+  EXPECT_EQ(f.customize.widthCaptions[LineOption::Prediction], " 7");
+  EXPECT_EQ(f.customize.swatches[LineOption::TrendMode], 12);
+  EXPECT_EQ(f.customize.swatches[LineOption::Phase], 5);
   // Date Scale 2 selects neither button.
-  EXPECT_FALSE(ui.checked[Control::DateScaleOnOption]);
-  EXPECT_FALSE(ui.checked[Control::DateScaleOffOption]);
-  EXPECT_TRUE(ui.checked[Control::SpectrumOffOption]);
-  EXPECT_TRUE(ui.checked[Control::LineOnClosesOption]);
-  EXPECT_FALSE(ui.checked[Control::BarsOption]);
-  EXPECT_TRUE(ui.checked[Control::FastLoadOption]);
-  EXPECT_FALSE(ui.checked[Control::FullFileLoadOption]);
-  EXPECT_TRUE(ui.checked[Control::SaveToFileBox]);
+  EXPECT_FALSE(f.customize.checked[CustomizeBox::DateScaleOnOption]);
+  EXPECT_FALSE(f.customize.checked[CustomizeBox::DateScaleOffOption]);
+  EXPECT_TRUE(f.customize.checked[CustomizeBox::SpectrumOffOption]);
+  EXPECT_TRUE(f.customize.checked[CustomizeBox::LineOnClosesOption]);
+  EXPECT_FALSE(f.customize.checked[CustomizeBox::BarsOption]);
+  EXPECT_TRUE(f.files.checked[FileBox::FastLoad]);
+  EXPECT_FALSE(f.files.checked[FileBox::FullFileLoad]);
+  EXPECT_TRUE(f.files.checked[FileBox::SaveToFile]);
   EXPECT_EQ(f.app->shell.PortfolioIndex, -1);
 }
 
 TEST(SettingsControls, BarsSetTheSelectedLineAtOnce) {
   struct Case {
     const char* name;
-    Control option;  // none selected when it is not a line option
+    CustomizeBox option;  // none selected when it is not a line option
     bool widthBar;
     int value;
     int setupLine;
-    std::vector<std::pair<Control, std::string>> captions;
-    std::vector<std::pair<Control, int>> swatches;
+    std::vector<std::pair<LineOption, std::string>> captions;
+    std::vector<std::pair<LineOption, int>> swatches;
   };
   const Case cases[] = {
-      {"Trend Mode width shows in both price-line displays", Control::TrendModeOption, true, 4, 9,
-       {{Control::CycleModeWidth, " 4"}, {Control::TrendModeWidth, " 4"}}, {}},
-      {"Phase colour paints the Phase swatch", Control::PhaseOption, false, 12, 21, {}, {{Control::PhaseSwatch, 12}}},
-      {"Slow Moving Average width", Control::SlowMovingAverageOption, true, 10, 14,
-       {{Control::SlowMovingAverageWidth, " 10"}}, {}},
-      {"Prediction colour", Control::PredictionOption, false, 0, 23, {}, {{Control::PredictionSwatch, 0}}},
+      {"Trend Mode width shows in both price-line displays", CustomizeBox::TrendModeOption, true, 4, 9,
+       {{LineOption::CycleMode, " 4"}, {LineOption::TrendMode, " 4"}}, {}},
+      {"Phase colour paints the Phase swatch", CustomizeBox::PhaseOption, false, 12, 21, {}, {{LineOption::Phase, 12}}},
+      {"Slow Moving Average width", CustomizeBox::SlowMovingAverageOption, true, 10, 14,
+       {{LineOption::SlowMovingAverage, " 10"}}, {}},
+      {"Prediction colour", CustomizeBox::PredictionOption, false, 0, 23, {}, {{LineOption::Prediction, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ShellFixture f;
-    SelectOption(*f.app, f.ui, c.option);
+    SelectOption(*f.app, c.option);
     if (c.widthBar) {
-      MoveWidthBar(*f.app, f.ui, c.value);
+      MoveWidthBar(*f.app, f.customize, c.value);
     } else {
-      MoveColorBar(*f.app, f.ui, c.value);
+      MoveColorBar(*f.app, f.customize, c.value);
     }
-    EXPECT_EQ(f.ui.captions.size(), c.captions.size());
-    for (const auto& [label, caption] : c.captions) EXPECT_EQ(f.ui.captions[label], caption);
-    EXPECT_EQ(f.ui.swatches.size(), c.swatches.size());
-    for (const auto& [swatch, color] : c.swatches) EXPECT_EQ(f.ui.swatches[swatch], color);
+    EXPECT_EQ(f.customize.widthCaptions.size(), c.captions.size());
+    for (const auto& [line, caption] : c.captions) EXPECT_EQ(f.customize.widthCaptions[line], caption);
+    EXPECT_EQ(f.customize.swatches.size(), c.swatches.size());
+    for (const auto& [line, color] : c.swatches) EXPECT_EQ(f.customize.swatches[line], color);
     SaveSettings(*f.app, f.ui);
     EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), c.setupLine), " " + std::to_string(c.value) + " ");
   }
@@ -89,33 +88,33 @@ TEST(SettingsControls, BarsSetTheSelectedLineAtOnce) {
 TEST(SettingsControls, BarsChangeNothingWithoutALineAndLinesDoNotMoveBars) {
   ShellFixture f;
   const Settings before = f.app->settings;
-  MoveWidthBar(*f.app, f.ui, 7);
-  MoveColorBar(*f.app, f.ui, 14);
-  EXPECT_TRUE(f.ui.captions.empty());
-  EXPECT_TRUE(f.ui.swatches.empty());
+  MoveWidthBar(*f.app, f.customize, 7);
+  MoveColorBar(*f.app, f.customize, 14);
+  EXPECT_TRUE(f.customize.widthCaptions.empty());
+  EXPECT_TRUE(f.customize.swatches.empty());
   EXPECT_EQ(f.app->settings.PriceLineWidth, before.PriceLineWidth);
   // Choosing a line keeps its settings until a bar moves again.
-  SelectOption(*f.app, f.ui, Control::SinewaveOption);
+  SelectOption(*f.app, CustomizeBox::SinewaveOption);
   EXPECT_EQ(f.app->settings.SineWidth, before.SineWidth);
   EXPECT_EQ(f.app->settings.SineColor, before.SineColor);
-  MoveColorBar(*f.app, f.ui, 14);
+  MoveColorBar(*f.app, f.customize, 14);
   EXPECT_EQ(f.app->settings.SineColor, 14);
   EXPECT_EQ(f.app->settings.SineWidth, before.SineWidth);
 }
 
 TEST(SettingsControls, LoadOptionsAndSaveToFileTakeEffectAtOnce) {
   ShellFixture f;
-  SelectOption(*f.app, f.ui, Control::FastLoadOption);
+  SelectOption(*f.app, FileBox::FastLoad);
   EXPECT_EQ(f.app->settings.FastLoad, 1);
-  SelectOption(*f.app, f.ui, Control::FullFileLoadOption);
+  SelectOption(*f.app, FileBox::FullFileLoad);
   EXPECT_EQ(f.app->settings.FastLoad, 0);
-  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, true);
+  SetCheckBox(*f.app, FileBox::SaveToFile, true);
   EXPECT_EQ(f.app->settings.SaveToFile, 1);
-  SetCheckBox(*f.app, f.ui, Control::SaveToFileBox, false);
+  SetCheckBox(*f.app, FileBox::SaveToFile, false);
   EXPECT_EQ(f.app->settings.SaveToFile, 0);
   // The option pairs and Indicators wait for "Set and Exit".
-  SelectOption(*f.app, f.ui, Control::LineOnClosesOption);
-  SetCheckBox(*f.app, f.ui, Control::PhaseBox, false);
+  SelectOption(*f.app, CustomizeBox::LineOnClosesOption);
+  SetCheckBox(*f.app, CustomizeBox::PhaseBox, false);
   EXPECT_EQ(f.app->settings.PriceStyle, 0);
   EXPECT_EQ(f.app->settings.IndicatorPanes, 7);
 }
@@ -123,12 +122,12 @@ TEST(SettingsControls, LoadOptionsAndSaveToFileTakeEffectAtOnce) {
 TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
   ShellFixture f;
   f.app->panels.layout = ControlPositions({0, 0, 12000, 9000}, 600, 7);
-  f.ui.visible[Control::CustomizePanel] = true;
-  SelectOption(*f.app, f.ui, Control::LineOnClosesOption);
-  SelectOption(*f.app, f.ui, Control::DateScaleOffOption);
-  SetCheckBox(*f.app, f.ui, Control::SinewaveBox, false);
-  SetCheckBox(*f.app, f.ui, Control::PhaseBox, false);
-  ApplyCustomize(*f.app, f.ui);
+  f.customize.shown = true;
+  SelectOption(*f.app, CustomizeBox::LineOnClosesOption);
+  SelectOption(*f.app, CustomizeBox::DateScaleOffOption);
+  SetCheckBox(*f.app, CustomizeBox::SinewaveBox, false);
+  SetCheckBox(*f.app, CustomizeBox::PhaseBox, false);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
 
   const Settings& s = f.app->settings;
   EXPECT_EQ(s.PriceStyle, 1);
@@ -142,10 +141,10 @@ TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
   EXPECT_EQ(SetupLine(text, 6), " 1 ");
   // Only the spectrum pane is left, at the bottom of the chart area.
   const float h = f.app->panels.layout.chartArea.height;
-  EXPECT_EQ(f.ui.bounds[Control::CyclePane], (TwipsRect{0, 0.87f * h, 12000, 0.13f * h}));
-  EXPECT_EQ(f.ui.bounds[Control::SinePane].height, 0);
-  EXPECT_EQ(f.ui.bounds[Control::PricePane].height, 0.83f * h);
-  EXPECT_FALSE(f.ui.visible[Control::CustomizePanel]);
+  EXPECT_EQ(f.window.bounds[WindowPart::CyclePane], (TwipsRect{0, 0.87f * h, 12000, 0.13f * h}));
+  EXPECT_EQ(f.window.bounds[WindowPart::SinePane].height, 0);
+  EXPECT_EQ(f.window.bounds[WindowPart::PricePane].height, 0.83f * h);
+  EXPECT_FALSE(f.customize.Visible());
   EXPECT_EQ(f.ui.yields, 2);
   EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
 }
@@ -153,17 +152,17 @@ TEST(SettingsControls, SetAndExitTakesTheOptionsSavesAndRearrangesThePanes) {
 TEST(SettingsControls, SpacingFromTheToolbarIsSavedOnlyBySetAndExitOrExit) {
   ShellFixture f;
   SaveSettings(*f.app, f.ui);
-  RunToolbarCommand(*f.app, f.ui, "Increase Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Increase Spacing");
   EXPECT_EQ(f.app->settings.BarSpacing, 16);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 8 ");
-  ApplyCustomize(*f.app, f.ui);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
-  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
-  RunToolbarCommand(*f.app, f.ui, "Decrease Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Decrease Spacing");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 16 ");
-  RunToolbarCommand(*f.app, f.ui, "Exit");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Exit");
   EXPECT_EQ(SetupLine(f.HomeText("Setup.DAT"), 8), " 4 ");
-  EXPECT_TRUE(f.ui.ended);
+  EXPECT_TRUE(f.window.ended);
 }
 
 }  // namespace

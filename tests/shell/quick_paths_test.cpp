@@ -41,7 +41,7 @@ TEST(QuickPathFile, EntriesSurviveAnyLineEndsAndDamage) {
 
 TEST(QuickPathStartUp, MissingFileIsCreatedEmptyAndNoDefaultApplied) {
   ShellFixture f;
-  ReadQuickPaths(*f.app, f.ui);
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "");
   EXPECT_TRUE(f.app->panels.wizard.QuickPaths.empty());
   EXPECT_EQ(f.app->shell.DataType, std::string(15, ' '));
@@ -51,37 +51,40 @@ TEST(QuickPathStartUp, MissingFileIsCreatedEmptyAndNoDefaultApplied) {
 TEST(QuickPathStartUp, FirstEntryBecomesCurrentAndListsStayInStep) {
   ShellFixture f;
   f.home.Write("QwkPath.DAT", "short\r\n" + kEnsign + "/data/ensign\r\n" + kAscii + "/data/text\r\n");
-  ReadQuickPaths(*f.app, f.ui);
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
   EXPECT_EQ(f.app->shell.DataPath, "/data/ensign");
-  EXPECT_EQ(f.ui.lists[Control::QuickPathEntries], (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
-  EXPECT_EQ(f.ui.lists[Control::QuickPathTypes], (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
-  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/data/ensign", "/data/text"}));
+  EXPECT_EQ(f.app->panels.wizard.QuickPaths,
+            (std::vector<std::string>{kEnsign + "/data/ensign", kAscii + "/data/text"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes],
+            (std::vector<std::string>{"Ensign         ", "ASCII       TXT"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/data/ensign", "/data/text"}));
   // The start-up leaves the file as it was, short line and all.
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "short\r\n" + kEnsign + "/data/ensign\r\n" + kAscii + "/data/text\r\n");
 
-  ClickQuickPathRow(*f.app, f.ui, 1);
-  for (Control list : {Control::QuickPathEntries, Control::QuickPathTypes, Control::QuickPathPaths})
-    EXPECT_EQ(f.ui.listSelection[list], 1);
-  ClickQuickPathRow(*f.app, f.ui, 7);
-  EXPECT_EQ(f.ui.listSelection[Control::QuickPathTypes], -1);
+  ClickQuickPathRow(*f.app, f.wizard, 1);
+  EXPECT_EQ(f.app->panels.wizard.QuickPathSelected, 1);
+  for (WizardList list : {WizardList::QuickPathTypes, WizardList::QuickPathPaths})
+    EXPECT_EQ(f.wizard.listSelection[list], 1);
+  ClickQuickPathRow(*f.app, f.wizard, 7);
+  EXPECT_EQ(f.wizard.listSelection[WizardList::QuickPathTypes], -1);
 }
 
 TEST(QuickPathStep1, DeleteRewritesTheFileAndTheNextRowBecomesTheDefault) {
   ShellFixture f;
   f.home.Write("QwkPath.DAT", kEnsign + "/one\r\n" + kAscii + "/two\r\n" + kEnsign + "/three");
-  ReadQuickPaths(*f.app, f.ui);
-  DeleteQuickPath(*f.app, f.ui);  // nothing selected: nothing happens
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
+  DeleteQuickPath(*f.app, f.ui, f.wizard, f.window);  // nothing selected: nothing happens
   EXPECT_EQ(f.app->panels.wizard.QuickPaths.size(), 3u);
-  ClickQuickPathRow(*f.app, f.ui, 0);
-  DeleteQuickPath(*f.app, f.ui);
+  ClickQuickPathRow(*f.app, f.wizard, 0);
+  DeleteQuickPath(*f.app, f.ui, f.wizard, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), kAscii + "/two\r\n" + kEnsign + "/three\r\n");
-  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/two", "/three"}));
-  EXPECT_EQ(f.ui.listSelection[Control::QuickPathEntries], -1);
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/two", "/three"}));
+  EXPECT_EQ(f.app->panels.wizard.QuickPathSelected, -1);
 
   ShellFixture next;
   next.home.Write("QwkPath.DAT", *f.HomeText("QwkPath.DAT"));
-  ReadQuickPaths(*next.app, next.ui);
+  ReadQuickPaths(*next.app, next.ui, next.wizard);
   EXPECT_EQ(next.app->shell.DataPath, "/two");
 }
 
@@ -91,29 +94,29 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   for (const char* name : {"sp.txt", "IBM.TXT", "notes.csv", "a.d"}) data.Write(name, "x");
   std::filesystem::create_directory(data.File("sub.txt"));
   f.home.Write("QwkPath.DAT", kEnsign + data.Path() + "\r\n" + kAscii + data.Path() + "\r\n");
-  ReadQuickPaths(*f.app, f.ui);
-  f.ui.visible[Control::WizardStep1] = true;
+  ReadQuickPaths(*f.app, f.ui, f.wizard);
+  f.wizard.steps[1] = true;
 
-  SelectQuickPath(*f.app, f.ui);  // no row selected
-  EXPECT_TRUE(f.ui.visible[Control::WizardStep1]);
-  EXPECT_FALSE(f.ui.visible.count(Control::FilePanel));
+  SelectQuickPath(*f.app, f.ui, f.wizard, f.files);  // no row selected
+  EXPECT_TRUE(f.wizard.steps[1]);
+  EXPECT_FALSE(f.files.visible.count(FilePart::Panel));
 
-  ClickQuickPathRow(*f.app, f.ui, 1);
-  SelectQuickPath(*f.app, f.ui);
-  EXPECT_FALSE(f.ui.visible[Control::WizardStep1]);
-  EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
+  ClickQuickPathRow(*f.app, f.wizard, 1);
+  SelectQuickPath(*f.app, f.ui, f.wizard, f.files);
+  EXPECT_FALSE(f.wizard.steps[1]);
+  EXPECT_TRUE(f.files.visible[FilePart::Panel]);
   EXPECT_EQ(f.app->shell.DataType, "ASCII       TXT");
   EXPECT_EQ(f.app->panels.fileList.Pattern, "*.TXT");
   // Any case of the extension, files only, sorted ignoring case.
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"IBM.TXT", "sp.txt"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"IBM.TXT", "sp.txt"}));
   ClickFileList(*f.app, f.ui, 1);
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
   ClickFileList(*f.app, f.ui, 2);  // no such row
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
 
-  OpenQuickPathRow(*f.app, f.ui, 0);
+  OpenQuickPathRow(*f.app, f.ui, f.wizard, f.files, 0);
   EXPECT_EQ(f.app->shell.DataType, "Ensign         ");
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.d"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.d"}));
 }
 
 // A click names a file of the list on screen with the list's own type and
@@ -121,7 +124,7 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
 TEST(QuickPathApply, AClickTakesTheTypeAndFolderOfItsList) {
   ShellFixture f;
   f.home.Write("sp.txt", "");
-  ApplyQuickPath(*f.app, f.ui, "ASCII       TXT    " + f.home.Path());
+  ApplyQuickPath(*f.app, f.ui, f.files, "ASCII       TXT    " + f.home.Path());
   f.app->shell.DataType = "Ensign         ";  // a portfolio run, say
   f.app->shell.DataPath = "/elsewhere";
   ClickFileList(*f.app, f.ui, 0);
@@ -149,12 +152,12 @@ TEST(QuickPathApply, PatternAndListByDataType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dataType);
     ShellFixture f;
-    ApplyQuickPath(*f.app, f.ui, c.dataType + "    " + f.home.Path());
+    ApplyQuickPath(*f.app, f.ui, f.files, c.dataType + "    " + f.home.Path());
     EXPECT_EQ(f.app->shell.DataPath, f.home.Path());
     EXPECT_EQ(f.app->panels.fileList.Folder, f.home.Path());
     EXPECT_EQ(f.app->panels.fileList.Pattern, c.pattern);
     // File-based types leave MasterList as it was.
-    EXPECT_EQ(f.ui.visible.count(Control::MasterList) == 1 && f.ui.visible[Control::MasterList], c.masterList);
+    EXPECT_EQ(f.files.visible.count(FilePart::MasterList) == 1 && f.files.visible[FilePart::MasterList], c.masterList);
   }
 }
 

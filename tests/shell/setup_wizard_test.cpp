@@ -32,14 +32,14 @@ TEST(WizardStep2, DataTypeFromTabAndExtension) {
 // Walks the wizard from "Setup Wizard" to step 4 with the given tab and
 // extension, the drive list holding only drive.
 void WalkToStep4(ShellFixture& f, int tab, int extension, const std::string& drive) {
-  OpenSetupWizard(*f.app, f.ui);
-  WizardStepNext(*f.app, f.ui, 1);
+  OpenSetupWizard(*f.app, f.ui, f.views);
+  WizardStepNext(*f.app, f.wizard, 1);
   SelectDataTypeTab(*f.app, f.ui, tab);
   if (extension >= 0) SelectExtension(*f.app, f.ui, extension);
-  WizardStepNext(*f.app, f.ui, 2);
+  WizardStepNext(*f.app, f.wizard, 2);
   f.app->panels.wizard.Drives = {drive};
   ChooseDrive(*f.app, f.ui, 0);
-  WizardStepNext(*f.app, f.ui, 3);
+  WizardStepNext(*f.app, f.wizard, 3);
 }
 
 int RowOf(const WizardState& wizard, const std::string& path) {
@@ -56,30 +56,31 @@ TEST(WizardFinish, AppendsTheNewQuickPathAndListsItsFiles) {
   data.Write("TT/gold.txt", "x");
   f.home.Write("QwkPath.DAT", "ASCII       TXT    /old\r\n");
   f.app->panels.wizard.QuickPaths = {"ASCII       TXT    /old"};
-  f.ui.visible[Control::MasterList] = true;
+  f.files.visible[FilePart::MasterList] = true;
 
   WalkToStep4(f, 6, -1, data.Path());
-  EXPECT_FALSE(f.ui.visible[Control::MasterList]);
-  EXPECT_FALSE(f.ui.visible[Control::WizardStep3]);
-  EXPECT_TRUE(f.ui.visible[Control::WizardStep4]);
+  EXPECT_FALSE(f.files.visible[FilePart::MasterList]);
+  EXPECT_FALSE(f.wizard.steps[3]);
+  EXPECT_TRUE(f.wizard.steps[4]);
   EXPECT_EQ(f.app->shell.DataType, "Technical Tools");
   const int row = RowOf(f.app->panels.wizard, data.File("TT"));
   ASSERT_GE(row, 0);
-  OpenDirectoryRow(*f.app, f.ui, row);
-  FinishSetupWizard(*f.app, f.ui);
+  OpenDirectoryRow(*f.app, f.wizard, row);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
 
   const std::string entry = "Technical Tools    " + data.File("TT");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n");
-  EXPECT_EQ(f.ui.lists[Control::QuickPathTypes], (std::vector<std::string>{"ASCII       TXT", "Technical Tools"}));
-  EXPECT_EQ(f.ui.lists[Control::QuickPathPaths], (std::vector<std::string>{"/old", data.File("TT")}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathTypes],
+            (std::vector<std::string>{"ASCII       TXT", "Technical Tools"}));
+  EXPECT_EQ(f.wizard.lists[WizardList::QuickPathPaths], (std::vector<std::string>{"/old", data.File("TT")}));
   EXPECT_EQ(f.app->shell.DataPath, data.File("TT"));
-  EXPECT_FALSE(f.ui.visible[Control::WizardStep4]);
-  EXPECT_TRUE(f.ui.visible[Control::FilePanel]);
-  EXPECT_EQ(f.ui.lists[Control::FileList], std::vector<std::string>{"gold.ttd"});
+  EXPECT_FALSE(f.wizard.steps[4]);
+  EXPECT_TRUE(f.files.visible[FilePart::Panel]);
+  EXPECT_EQ(f.files.fileList, std::vector<std::string>{"gold.ttd"});
 
   // The same type and directory again: a second, identical entry.
   WalkToStep4(f, 6, -1, data.File("TT"));
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "ASCII       TXT    /old\r\n" + entry + "\r\n" + entry + "\r\n");
 }
 
@@ -88,18 +89,18 @@ TEST(WizardFinish, AsciiExtensionChoosesTheFilesOffered) {
   TempFolder data;
   for (const char* name : {"a.TXT", "b.csv", "c.txt"}) data.Write(name, "x");
   WalkToStep4(f, 0, 6, data.Path());
-  FinishSetupWizard(*f.app, f.ui);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.app->shell.DataType.substr(12), "TXT");
-  EXPECT_EQ(f.ui.lists[Control::FileList], (std::vector<std::string>{"a.TXT", "c.txt"}));
+  EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"a.TXT", "c.txt"}));
 }
 
 TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
   ShellFixture f;
   WalkToStep4(f, 3, -1, "/");
-  OpenDirectoryRow(*f.app, f.ui, 0);  // the root heads the list
-  EXPECT_EQ(f.ui.lists[Control::DirectoryList].front(), "/");
-  EXPECT_EQ(f.ui.listSelection[Control::DirectoryList], 0);
-  FinishSetupWizard(*f.app, f.ui);
+  OpenDirectoryRow(*f.app, f.wizard, 0);  // the root heads the list
+  EXPECT_EQ(f.wizard.lists[WizardList::DirectoryList].front(), "/");
+  EXPECT_EQ(f.wizard.listSelection[WizardList::DirectoryList], 0);
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window);
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             /\r\n");
   EXPECT_EQ(f.app->shell.DataPath, "/");
 }
@@ -107,20 +108,19 @@ TEST(WizardFinish, RootDirectoryIsStoredAsItStands) {
 TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
   ShellFixture f;
   f.app->shell.DataType = "CSI            ";
-  OpenSetupWizard(*f.app, f.ui);
-  WizardStepNext(*f.app, f.ui, 1);
+  OpenSetupWizard(*f.app, f.ui, f.views);
+  WizardStepNext(*f.app, f.wizard, 1);
   SelectDataTypeTab(*f.app, f.ui, 4);
-  WizardStepExit(*f.app, f.ui, 2);
-  EXPECT_FALSE(f.ui.visible[Control::WizardStep2]);
+  WizardStepExit(*f.app, f.wizard, 2);
+  EXPECT_FALSE(f.wizard.steps[2]);
   EXPECT_EQ(f.app->shell.DataType, "CSI            ");
-  const Control steps[] = {Control::WizardStep1, Control::WizardStep2, Control::WizardStep3, Control::WizardStep4};
   for (int step = 1; step <= 4; ++step) {
-    f.ui.visible[steps[step - 1]] = true;
-    WizardStepExit(*f.app, f.ui, step);
-    EXPECT_FALSE(f.ui.visible[steps[step - 1]]) << step;
+    f.wizard.steps[step] = true;
+    WizardStepExit(*f.app, f.wizard, step);
+    EXPECT_FALSE(f.wizard.steps[step]) << step;
   }
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  EXPECT_FALSE(f.ui.visible[Control::FilePanel]);
+  EXPECT_FALSE(f.files.visible[FilePart::Panel]);
 }
 
 // HOME set for one test, restored after it.
@@ -202,18 +202,18 @@ TEST(WizardSteps, StartOnTheQuickPathInForce) {
   data.Write("ES.csv", "Date,Open,High,Low,Close\n");
   f.app->panels.wizard.QuickPaths = {"Dated CSV          " + data.Path()};
   f.app->shell.DataPath = data.Path();
-  OpenSetupWizard(*f.app, f.ui);
-  WizardStepNext(*f.app, f.ui, 1);
-  EXPECT_EQ(f.ui.values[Control::DataTypeTabs], 8);
-  EXPECT_FALSE(f.ui.checked[Control::ExtensionTxtOption]);
-  WizardStepNext(*f.app, f.ui, 2);
+  OpenSetupWizard(*f.app, f.ui, f.views);
+  WizardStepNext(*f.app, f.wizard, 1);
+  EXPECT_EQ(f.wizard.dataTypeTab, 8);
+  EXPECT_FALSE(f.wizard.extensions[6]);
+  WizardStepNext(*f.app, f.wizard, 2);
   EXPECT_EQ(f.app->shell.DataType, "Dated CSV      ");
   const WizardState& wizard = f.app->panels.wizard;
   ASSERT_GE(wizard.DriveSelected, 0);
   EXPECT_EQ(data.Path().rfind(wizard.Drives[static_cast<std::size_t>(wizard.DriveSelected)], 0), 0u);
-  WizardStepNext(*f.app, f.ui, 3);
+  WizardStepNext(*f.app, f.wizard, 3);
   EXPECT_EQ(wizard.DirectoryPath, data.Path());
-  EXPECT_EQ(f.ui.captions[Control::DirectoryPathBox], data.Path());
+  EXPECT_EQ(f.wizard.folder, data.Path());
 }
 
 TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
@@ -234,7 +234,7 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
     SCOPED_TRACE(c.typed);
     ShellFixture f;
     f.app->panels.wizard.DirectoryPath = user.File("data");
-    EXPECT_EQ(OpenTypedFolder(*f.app, f.ui, c.typed), !c.opened.empty());
+    EXPECT_EQ(OpenTypedFolder(*f.app, f.ui, f.wizard, c.typed), !c.opened.empty());
     if (c.opened.empty()) {
       ASSERT_EQ(f.ui.messages.size(), 1u);
       EXPECT_EQ(f.ui.messages[0].text, std::string("The folder ") + c.typed + " was not found.");
@@ -242,20 +242,20 @@ TEST(WizardFolderBox, OpensATypedFolderOrSaysItIsNotThere) {
       EXPECT_EQ(f.app->panels.wizard.DirectoryPath, user.File("data"));
     } else {
       EXPECT_EQ(f.app->panels.wizard.DirectoryPath, c.opened);
-      EXPECT_EQ(f.ui.captions[Control::DirectoryPathBox], c.opened);
+      EXPECT_EQ(f.wizard.folder, c.opened);
     }
   }
   // Finish with a folder typed and not opened: that folder, or nothing stored.
   ShellFixture f;
   f.app->shell.DataType = "Ensign         ";
   f.app->panels.wizard.DirectoryPath = user.Path();
-  FinishSetupWizard(*f.app, f.ui, user.File("nowhere"));
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, user.File("nowhere"));
   EXPECT_FALSE(f.HomeText("QwkPath.DAT").has_value());
-  FinishSetupWizard(*f.app, f.ui, user.File("data"));
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, user.File("data"));
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n");
   // An emptied box: the folder open, and no message.
   const std::size_t messages = f.ui.messages.size();
-  FinishSetupWizard(*f.app, f.ui, " ");
+  FinishSetupWizard(*f.app, f.ui, f.wizard, f.files, f.window, " ");
   EXPECT_EQ(f.HomeText("QwkPath.DAT"), "Ensign             " + user.File("data") + "\r\n" + "Ensign             " +
                                            user.File("data") + "\r\n");
   EXPECT_EQ(f.ui.messages.size(), messages);

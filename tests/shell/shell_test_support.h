@@ -15,14 +15,15 @@
 #include "io/file_bytes.h"
 #include "support/recording_charts.h"
 #include "support/recording_ui.h"
+#include "support/recording_views.h"
 #include "support/temp_folder.h"
 
 
 namespace tide {
 
 
-// An AppState at home in a scratch folder, with recording charts.
-struct ShellFixture {
+// An AppState at home in a scratch folder, with recording charts and views.
+struct ShellFixture : RecordingViews {
   TempFolder home;
   std::unique_ptr<AppState> app = std::make_unique<AppState>();
   RecordingUi ui;

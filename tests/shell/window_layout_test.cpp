@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "support/recording_ui.h"
+#include "support/recording_views.h"
 
 namespace tide {
 namespace {
@@ -84,27 +84,27 @@ TEST(LayoutPositions, PlacesWindowChartAreaPanesAndPanels) {
   // A work area too low for the toolbar leaves an empty chart area, not a negative one.
   EXPECT_EQ(ControlPositions({0, 0, 800, 700}, 600, 7).chartArea.height, 0);
 
-  RecordingUi ui;
-  ShowWindowLayout(layout, ui);
-  EXPECT_EQ(ui.bounds[Control::MainWindow], work);
-  EXPECT_EQ(ui.bounds[Control::CyclePane], layout.panes.cycle);
-  EXPECT_EQ(ui.bounds[Control::WizardStep4], layout.wizardStep);
-  EXPECT_EQ(ui.bounds[Control::WizardPrompt], layout.barPickPrompt);
+  RecordingMainWindow window;
+  ShowWindowLayout(layout, window);
+  EXPECT_EQ(window.bounds[WindowPart::MainWindow], work);
+  EXPECT_EQ(window.bounds[WindowPart::CyclePane], layout.panes.cycle);
+  EXPECT_EQ(window.bounds[WindowPart::WizardStep4], layout.wizardStep);
+  EXPECT_EQ(window.bounds[WindowPart::WizardPrompt], layout.barPickPrompt);
 }
 
 TEST(LayoutResize, LaysOutTheContentsOverTheNewSizeAndLeavesTheWindowWhereItIs) {
   AppState app;
-  RecordingUi ui;
-  ui.toolbarHeight = 600;
+  RecordingMainWindow window;
+  window.toolbarHeight = 600;
   app.settings.IndicatorPanes = 5;
   app.panels.layout = ControlPositions({120, 60, 14400, 10800}, 600, 5);
-  LayOutResizedWindow(app, ui, 9600, 7200);
+  LayOutResizedWindow(app, window, 9600, 7200);
   const WindowLayout expected = ControlPositions({120, 60, 9600, 7200}, 600, 5);
   EXPECT_EQ(app.panels.layout.chartArea, expected.chartArea);
-  EXPECT_EQ(ui.bounds[Control::ChartArea], expected.chartArea);
-  EXPECT_EQ(ui.bounds[Control::SinePane], expected.panes.sine);
-  EXPECT_EQ(ui.bounds[Control::FilePanel], expected.filePanel);
-  EXPECT_EQ(ui.bounds.count(Control::MainWindow), 0u);
+  EXPECT_EQ(window.bounds[WindowPart::ChartArea], expected.chartArea);
+  EXPECT_EQ(window.bounds[WindowPart::SinePane], expected.panes.sine);
+  EXPECT_EQ(window.bounds[WindowPart::FilePanel], expected.filePanel);
+  EXPECT_EQ(window.bounds.count(WindowPart::MainWindow), 0u);
 }
 
 TEST(LayoutDisplayChange, ShrinksTheWindowOnlyWhereTheWorkAreaIsSmaller) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "state/ui.h"
+#include "state/chart_layer.h"
 
 namespace tide {
 
