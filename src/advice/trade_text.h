@@ -23,6 +23,7 @@ std::array<std::string, 5> TradeGridRow(const AnalysisStore& s, const Trade& tra
 struct FigureLine {
   std::string label;
   std::string value;
+  friend bool operator==(const FigureLine&, const FigureLine&) = default;
 };
 std::vector<FigureLine> FigureLines(const TradeFigures& figures);
 

@@ -42,6 +42,12 @@ void ComputeVisibleBars(const ChartInputs& chart) {
   chart.view.VisibleBars = static_cast<std::int16_t>(visible);
 }
 
+int BarsInFullView(int spacing) {
+  int bars = 1;
+  while (kAxisX - (kPredictionSlots + bars) * spacing > 0) ++bars;
+  return bars;
+}
+
 int LowestShownBar(const ChartInputs& chart) { return std::max(chart.store.ViewEndBar - chart.view.VisibleBars, 1); }
 
 PriceScale ComputePriceScale(const ChartInputs& chart) {

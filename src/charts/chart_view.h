@@ -29,6 +29,10 @@ float CycleY(double bars);
 // right of x = 0, plus the first one at or left of it.
 void ComputeVisibleBars(const ChartInputs& chart);
 
+// The bars a view holds at a spacing when the store has bars enough: those
+// with a stroke right of x = 0, plus the first one at or left of it.
+int BarsInFullView(int spacing);
+
 // The lowest bar the view reaches: ViewEndBar - VisibleBars, at least 1.
 int LowestShownBar(const ChartInputs& chart);
 

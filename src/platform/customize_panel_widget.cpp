@@ -71,7 +71,8 @@ constexpr LineRow kLines[kLineOptionCount] = {
 
 // Every box and option of the panel has its row: a CustomizeBox without a
 // widget does not build.
-static_assert(std::size(kIndicatorBoxes) + 2 * std::size(kPairs) + std::size(kLines) == kCustomizeBoxCount);
+constexpr BoxRow kShowTradesBox = {B::ShowTradesBox, "ShowTradesBox", "Show trades", P::ShowTradesBox};
+static_assert(std::size(kIndicatorBoxes) + 2 * std::size(kPairs) + std::size(kLines) + 1 == kCustomizeBoxCount);
 
 QScrollBar* Bar(int low, int high, QWidget* parent) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
@@ -101,6 +102,15 @@ CustomizePanelWidget::CustomizePanelWidget(AppState& app, Ui& ui, MainWindowView
     connect(box, &QCheckBox::clicked, this,
             [this, id](bool ticked) { Forward(app_, [this, id, ticked] { SetCheckBox(app_, id, ticked); }); });
   }
+
+  // Beside "Set and Exit", below the bars: a choice of what the price pane shows.
+  auto* showTrades = new QCheckBox(kShowTradesBox.caption, this);
+  placer_.Add(kShowTradesBox.place, P::CustomizePanel, *showTrades);
+  showTrades->setObjectName(kShowTradesBox.name);
+  boxes_[static_cast<std::size_t>(B::ShowTradesBox)] = showTrades;
+  connect(showTrades, &QCheckBox::clicked, this, [this](bool ticked) {
+    Forward(app_, [this, ticked] { SetCheckBox(app_, B::ShowTradesBox, ticked); });
+  });
 
   auto addOption = [this](QRadioButton* option, CustomizeBox id) {
     boxes_[static_cast<std::size_t>(id)] = option;

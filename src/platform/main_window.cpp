@@ -54,7 +54,6 @@ int KeyCode(const QString& name) {
 
 MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
     : QWidget(nullptr), app_(app), ui_(ui), splash_(splash), charts_(app, ui, PanesOf(surfaces_)),
-      hintedCharts_(app, *this, charts_),
       help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(kApplicationTitle);
   setWindowIcon(ApplicationIcon());
@@ -71,7 +70,8 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
   toolbarHeight_ = PixelsToTwipsY(ToolbarPixels(), ResolutionOf(this));
   help_->setAttribute(Qt::WA_QuitOnClose, false);
 
-  app_.charts = &hintedCharts_;
+  windowCharts_.emplace(app_, *this, views_->trades, charts_);
+  app_.charts = &*windowCharts_;
   charts_.SetPrintHandler([this] { PrintScreen(); });
   filePanel_->SetPrinterFactory([this]() -> std::unique_ptr<Printer> {
     auto printer = std::make_unique<QtPrinter>(this);
@@ -84,7 +84,7 @@ MainWindow::MainWindow(AppState& app, QtUi& ui, QWidget& splash)
 }
 
 MainWindow::~MainWindow() {
-  if (app_.charts == &hintedCharts_) app_.charts = nullptr;
+  if (windowCharts_ && app_.charts == &*windowCharts_) app_.charts = nullptr;
 }
 
 void MainWindow::BuildToolbar() {
@@ -142,7 +142,7 @@ void MainWindow::BuildChartArea() {
   filePanel_ = new FilePanel(app_, ui_, *this, chartArea_);
   auto* customize = new CustomizePanelWidget(app_, ui_, *this, chartArea_);
   wizard_ = std::make_unique<SetupWizardWidgets>(app_, ui_, *filePanel_, *this, chartArea_);
-  auto* trades = new TradeGridPanel(chartArea_);
+  auto* trades = new TradeGridPanel(app_, chartArea_);
   views_.emplace(Views{.window = *this,
                        .status = *this,
                        .files = *filePanel_,

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/chart_hint.h"
+#include "shell/window_chart_layer.h"
 #include "charts/pane_charts.h"
 #include "shell/views.h"
 #include "platform/qt_pane_surface.h"
@@ -88,7 +88,7 @@ class MainWindow final : public QWidget, public MainWindowView, public StatusLin
   QWidget& splash_;
   std::array<QtPaneSurface, kPaneCount> surfaces_;
   PaneCharts charts_;
-  HintedChartLayer hintedCharts_;
+  std::optional<WindowChartLayer> windowCharts_;  // once the panels are made
   QToolBar* toolbar_ = nullptr;
   QWidget* chartArea_ = nullptr;
   QLabel* chartHint_ = nullptr;

@@ -11,19 +11,4 @@ void ShowChartHint(const AppState& app, MainWindowView& window) {
   window.ShowChartHint(!drawn);
 }
 
-void HintedChartLayer::RedrawCharts() {
-  charts_.RedrawCharts();
-  ShowChartHint(app_, window_);
-}
-
-void HintedChartLayer::MoveBarsRight() {
-  charts_.MoveBarsRight();
-  ShowChartHint(app_, window_);
-}
-
-void HintedChartLayer::MoveBarsLeft() {
-  charts_.MoveBarsLeft();
-  ShowChartHint(app_, window_);
-}
-
 }  // namespace tide

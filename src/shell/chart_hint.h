@@ -14,22 +14,4 @@ constexpr const char* kChartHintWithQuickPath = "Open a file with Files";
 // words for whether a Quick Path exists; once one is, it is hidden.
 void ShowChartHint(const AppState& app, MainWindowView& window);
 
-// The chart layer of a window with the hint: every redraw of the charts it
-// wraps puts the hint in step with them.
-class HintedChartLayer final : public ChartLayer {
- public:
-  HintedChartLayer(const AppState& app, MainWindowView& window, ChartLayer& charts)
-      : app_(app), window_(window), charts_(charts) {}
-
-  void RedrawCharts() override;
-  void MoveBarsRight() override;
-  void MoveBarsLeft() override;
-  void PrintChart() override { charts_.PrintChart(); }
-
- private:
-  const AppState& app_;
-  MainWindowView& window_;
-  ChartLayer& charts_;
-};
-
 }  // namespace tide

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shell/settings_file.h"
+#include "shell/trades_setting.h"
 #include "shell/window_layout.h"
 #include "engine/number_text.h"
 
@@ -67,6 +68,8 @@ void SetControls(AppState& app, CustomizeView& customize, FilePanelView& files) 
   customize.SetChecked(CustomizeBox::SinewaveBox, panel.SinewaveTicked);
   customize.SetChecked(CustomizeBox::PhaseBox, panel.PhaseTicked);
   customize.SetChecked(CustomizeBox::SpectrumBox, panel.SpectrumTicked);
+  panel.ShowTradesTicked = s.ShowTrades == 1;
+  customize.SetChecked(CustomizeBox::ShowTradesBox, panel.ShowTradesTicked);
   s.IndicatorPanes = IndicatorPanesFromBoxes(panel);
 
   for (int k = 0; k < kLineOptionCount; ++k) {
@@ -96,6 +99,7 @@ void SetCheckBox(AppState& app, CustomizeBox box, bool ticked) {
     case CustomizeBox::SinewaveBox: panel.SinewaveTicked = ticked; break;
     case CustomizeBox::PhaseBox: panel.PhaseTicked = ticked; break;
     case CustomizeBox::SpectrumBox: panel.SpectrumTicked = ticked; break;
+    case CustomizeBox::ShowTradesBox: panel.ShowTradesTicked = ticked; break;
     default: break;
   }
 }
@@ -158,6 +162,12 @@ void ApplyCustomize(AppState& app, Ui& ui, CustomizeView& customize, MainWindowV
   s.SaveToFile = s.SaveToFile == 1 ? 1 : 0;  // the box is ticked exactly when it is 1
   ui.YieldToEvents();
   SaveSettings(app, ui);
+  // Trades.DAT is written only when the box was changed: a user who never
+  // ticks it gets no file.
+  if (panel.ShowTradesTicked != (s.ShowTrades == 1)) {
+    s.ShowTrades = panel.ShowTradesTicked ? 1 : 0;
+    SaveTradesSetting(app, ui);
+  }
   ui.YieldToEvents();
   customize.Show(false);
   if (app.charts != nullptr) app.charts->RedrawCharts();

@@ -12,15 +12,16 @@
 namespace tide {
 
 // The Customize panel's check boxes and option buttons: the Indicators boxes,
-// the Style, Spectrum and Date Scale pairs, and the eight line options in
-// LineOption order.
+// the Style, Spectrum and Date Scale pairs, the eight line options in
+// LineOption order, and "Show trades".
 enum class CustomizeBox {
   SinewaveBox, PhaseBox, SpectrumBox,
   BarsOption, LineOnClosesOption, SpectrumOnOption, SpectrumOffOption, DateScaleOnOption, DateScaleOffOption,
   CycleModeOption, TrendModeOption, FastMovingAverageOption, SlowMovingAverageOption, LeadSinewaveOption,
   SinewaveOption, PhaseOption, PredictionOption,
+  ShowTradesBox,
 };
-constexpr int kCustomizeBoxCount = static_cast<int>(CustomizeBox::PredictionOption) + 1;
+constexpr int kCustomizeBoxCount = static_cast<int>(CustomizeBox::ShowTradesBox) + 1;
 
 // The option button of a line.
 constexpr CustomizeBox LineOptionBox(LineOption line) {

@@ -169,8 +169,8 @@ bool HasQuickPath(const AppState& app) {
   return !quickPaths.empty() && !quickPaths.front().empty();
 }
 
-void OpenSetupWizard(AppState& /*app*/, Ui& /*ui*/, Views& views) {
-  ShowMiddlePanel(views, MiddlePanel::SetupWizard);
+void OpenSetupWizard(AppState& app, Ui& /*ui*/, Views& views) {
+  ShowMiddlePanel(app.panels, views, MiddlePanel::SetupWizard);
   views.files.Show(FilePart::MasterList, false);
   views.files.Show(FilePart::FileList, true);
 }

@@ -9,6 +9,7 @@
 #include "shell/file_list.h"
 #include "shell/settings_file.h"
 #include "shell/setup_wizard.h"
+#include "shell/trade_grid.h"
 #include "shell/window_layout.h"
 #include "engine/rounding.h"
 #include "import/quick_path_file.h"
@@ -29,8 +30,9 @@ void MoveRight(AppState& app, Ui&, Views&) {
 void MoveLeft(AppState& app, Ui&, Views&) {
   if (app.charts != nullptr) app.charts->MoveBarsLeft();
 }
-void ShowCustomize(AppState&, Ui&, Views& views) { ShowMiddlePanel(views, MiddlePanel::Customize); }
+void ShowCustomize(AppState& app, Ui&, Views& views) { ShowMiddlePanel(app.panels, views, MiddlePanel::Customize); }
 void ClearCharts(AppState& app, Ui&, Views&) { Redraw(app); }
+void ShowTrades(AppState& app, Ui&, Views& views) { ToggleTradeGrid(app, views); }
 
 constexpr ToolbarButton kButtons[] = {
     {"Exit", "Exit", "Exit", "exit", "Ctrl+Q", "", ExitProgram},
@@ -49,6 +51,7 @@ constexpr ToolbarButton kButtons[] = {
     {"Customize", "Customize", "Customize", "customize", "", "", ShowCustomize},
     {"Wiper", "Clear Charts", "Clear Charts", "wiper", "", "", ClearCharts},
     {"Wizard", "Wizard", "Wizard", "wizard", "", "", StartWizardPick},
+    {"Trades", "Trades", "Trades", "trades", "", "T", ShowTrades},
 };
 
 }  // namespace
@@ -99,7 +102,7 @@ void ShowFiles(AppState& app, Ui& ui, Views& views) {
     OpenSetupWizard(app, ui, views);
     return;
   }
-  ShowMiddlePanel(views, MiddlePanel::Files);
+  ShowMiddlePanel(app.panels, views, MiddlePanel::Files);
   const std::string& first = app.panels.wizard.QuickPaths.front();
   ShellState& shell = app.shell;
   shell.DataType = QuickPathType(first);

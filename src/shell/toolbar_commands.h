@@ -1,4 +1,4 @@
-// The sixteen toolbar commands, each identified by its key.
+// The seventeen toolbar commands, each identified by its key.
 #pragma once
 
 #include <span>

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "charts/chart_view.h"
+#include "engine/trade_list.h"
+#include "shell/views.h"
+
 namespace tide {
 
 TradeGridContents TradeGridOf(const AnalysisStore& s, const std::vector<Trade>& trades) {
@@ -13,6 +17,40 @@ TradeGridContents TradeGridOf(const AnalysisStore& s, const std::vector<Trade>& 
   }
   if (!trades.empty()) grid.figures = FigureLines(FiguresOf(trades));
   return grid;
+}
+
+std::string TradeGridHeading(const AppState& app) {
+  if (!app.shell.Shown || app.store.LastBar < 1) return "No security is drawn: open one with Files.";
+  return "Trades of " + app.shell.Shown->SecurityName +
+         ": the stop-and-reverse simulation on past data, before costs";
+}
+
+void FillTradeGrid(const AppState& app, TradeGridView& grid) {
+  const bool drawn = app.shell.Shown && app.store.LastBar >= 1;
+  grid.SetTrades(TradeGridHeading(app), drawn ? TradeGridOf(app.store, TradeList(app.store)) : TradeGridContents{});
+}
+
+void CloseTradeGrid(AppState& app, TradeGridView& grid) {
+  grid.Show(false);
+  app.panels.TradeGridShown = false;
+}
+
+void ToggleTradeGrid(AppState& app, Views& views) {
+  if (app.panels.TradeGridShown) {
+    CloseTradeGrid(app, views.trades);
+    return;
+  }
+  FillTradeGrid(app, views.trades);
+  ShowMiddlePanel(app.panels, views, MiddlePanel::TradeGrid);
+}
+
+void ClickTradeRow(AppState& app, TradeGridView& grid, int row) {
+  AnalysisStore& s = app.store;
+  const std::vector<Trade> trades = TradeList(s);
+  if (row < 0 || row >= static_cast<int>(trades.size())) return;
+  s.ViewEndBar = static_cast<Integer>(ViewEndForTrade(s, BarsInFullView(std::max<int>(app.settings.BarSpacing, 1)), trades[static_cast<std::size_t>(row)]));
+  CloseTradeGrid(app, grid);
+  if (app.charts != nullptr) app.charts->RedrawCharts();
 }
 
 int ViewEndForTrade(const AnalysisStore& s, int visibleBars, const Trade& trade) {

@@ -8,6 +8,7 @@
 #include "import/reader_dispatch.h"
 #include "shell/customize_panel.h"
 #include "shell/setup_wizard.h"
+#include "shell/trade_grid.h"
 #include "shell/window_layout.h"
 #include "state/monitor_fields.h"
 

@@ -155,6 +155,7 @@ constexpr Placement kPlacements[] = {
     {P::ColorBarLabel, P::CustomizePanel, 0.04f, 0.8f, 0.3f, 0.04f},
     {P::ColorBar, P::CustomizePanel, 0.04f, 0.84f, 0.92f, 0.05f},
     {P::SetAndExitButton, P::CustomizePanel, 0.4f, 0.91f, 0.2f, 0.07f},
+    {P::ShowTradesBox, P::CustomizePanel, 0.04f, 0.91f, 0.3f, 0.07f},
 };
 
 }  // namespace
@@ -230,7 +231,8 @@ void ShowWindowLayout(const WindowLayout& layout, MainWindowView& window, bool p
   window.Place(W::WizardPrompt, layout.barPickPrompt);
 }
 
-void ShowMiddlePanel(Views& views, MiddlePanel panel) {
+void ShowMiddlePanel(PanelState& panels, Views& views, MiddlePanel panel) {
+  panels.TradeGridShown = panel == MiddlePanel::TradeGrid;
   if (panel != MiddlePanel::Files) views.files.Show(FilePart::Panel, false);
   if (panel != MiddlePanel::Customize) views.customize.Show(false);
   for (int step = 1; step <= 4; ++step)

@@ -49,13 +49,6 @@ class MainWindowView {
   virtual void EndProgram() = 0;
 };
 
-// The grid of the simulated trades, one of the panels of the middle.
-class TradeGridView {
- public:
-  virtual ~TradeGridView() = default;
-  virtual void Show(bool shown) = 0;
-};
-
 // ChartArea leaves this much of the main window below it, in twips.
 constexpr float kChartAreaBottomMargin = 320;
 
@@ -89,7 +82,7 @@ enum class MiddlePanel { Files, Customize, SetupWizard, TradeGrid };
 
 // Shows one of them (the setup wizard at its first step) and hides the others
 // (every step of the wizard), so that none is left open under another.
-void ShowMiddlePanel(Views& views, MiddlePanel panel);
+void ShowMiddlePanel(PanelState& panels, Views& views, MiddlePanel panel);
 
 // The splash window's panel: 80% of the screen, its corner at 10% of each side.
 TwipsRect SplashPanelRect(const TwipsRect& screen);
@@ -170,6 +163,7 @@ enum class Placed {
   ColorBarLabel,
   ColorBar,
   SetAndExitButton,
+  ShowTradesBox,
 };
 
 // A control's container and its place there as fractions of the container's

@@ -25,6 +25,7 @@ struct CustomizeState {
   bool SinewaveTicked = true;
   bool PhaseTicked = true;
   bool SpectrumTicked = true;
+  bool ShowTradesTicked = false;  // "Show trades": the simulation's stop and reversals
   PairChoice Style = PairChoice::First;
   PairChoice Spectrum = PairChoice::First;
   PairChoice DateScale = PairChoice::First;
@@ -66,6 +67,7 @@ struct PanelState {
   FileListState fileList;
   WizardState wizard;
   WindowLayout layout;
+  bool TradeGridShown = false;  // the trade grid is the panel of the middle on screen
   std::string HelpFile;  // set at start-up, shown by "Help"
 };
 

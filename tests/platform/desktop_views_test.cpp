@@ -39,7 +39,7 @@ const char* const kCustomizeBoxes[] = {
     "LineOnClosesOption",    "SpectrumOnOption",   "SpectrumOffOption",    "DateScaleOnOption",
     "DateScaleOffOption",    "CycleModeOption",    "TrendModeOption",      "FastMovingAverageOption",
     "SlowMovingAverageOption", "LeadSinewaveOption", "SinewaveOption",     "PhaseOption",
-    "PredictionOption"};
+    "PredictionOption",      "ShowTradesBox"};
 const char* const kLines[] = {"CycleMode", "TrendMode", "FastMovingAverage", "SlowMovingAverage",
                               "LeadSinewave", "Sinewave", "Phase", "Prediction"};
 const char* const kWizardLists[] = {"QuickPathTypes", "QuickPathPaths", "DriveList", "DirectoryList"};

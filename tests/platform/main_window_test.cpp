@@ -65,7 +65,7 @@ TEST(Desktop, StartsWithTheSplashThenShowsTheMainWindowWithItsToolbar) {
     EXPECT_FALSE(action->icon().isNull());
     ++k;
   }
-  EXPECT_EQ(k, 16);
+  EXPECT_EQ(k, 17);
   for (Pane pane : {Pane::Date, Pane::Price, Pane::Sine, Pane::Phase, Pane::Cycle})
     EXPECT_GT(f.window.PaneView(pane).height(), 0);
   EXPECT_TRUE(f.Widget("FilePanel").isHidden());

@@ -35,7 +35,7 @@ TEST(ToolbarIcons, EveryButtonHasADistinctImageThatRenders) {
     for (const QImage& earlier : images) EXPECT_NE(image, earlier);
     images.push_back(image);
   }
-  EXPECT_EQ(images.size(), 16u);
+  EXPECT_EQ(images.size(), 17u);
 }
 
 TEST(ToolbarIcons, OtherNamesHaveNone) {

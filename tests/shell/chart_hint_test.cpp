@@ -1,4 +1,4 @@
-// The hint over the empty chart area, and the chart layer that keeps it in step.
+// The hint over the empty chart area.
 #include "shell/chart_hint.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +30,6 @@ TEST(ChartHint, NamesTheFirstStepUntilASecurityIsLoaded) {
     EXPECT_EQ(f.window.chartHint.Visible(), c.shown);
     EXPECT_EQ(f.window.chartHintCaption, c.caption);
   }
-}
-
-TEST(HintedChartLayer, EveryRedrawPutsTheHintInStep) {
-  ShellFixture f;
-  HintedChartLayer layer(*f.app, f.window, f.charts);
-  layer.RedrawCharts();
-  EXPECT_TRUE(f.window.chartHint.Visible());
-  f.app->store.LastBar = 200;  // a load, then the run's redraw
-  layer.RedrawCharts();
-  layer.MoveBarsRight();
-  layer.MoveBarsLeft();
-  layer.PrintChart();
-  EXPECT_FALSE(f.window.chartHint.Visible());
-  EXPECT_EQ(f.charts.calls, (std::vector<std::string>{"redraw", "redraw", "right", "left", "print"}));
 }
 
 }  // namespace

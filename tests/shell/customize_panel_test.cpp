@@ -165,5 +165,27 @@ TEST(SettingsControls, SpacingFromTheToolbarIsSavedOnlyBySetAndExitOrExit) {
   EXPECT_TRUE(f.window.ended);
 }
 
+// "Show trades" is kept in Trades.DAT, written only when the box changed.
+TEST(CustomizePanel, ShowTradesIsKeptApartFromSetupDat) {
+  ShellFixture f;
+  SetControls(*f.app, f.customize, f.files);
+  EXPECT_FALSE(f.customize.checked[CustomizeBox::ShowTradesBox]);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
+  EXPECT_FALSE(f.HomeText("Trades.DAT").has_value());
+
+  SetCheckBox(*f.app, CustomizeBox::ShowTradesBox, true);
+  EXPECT_EQ(f.app->settings.ShowTrades, 0);  // not before Set and Exit
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
+  EXPECT_EQ(f.app->settings.ShowTrades, 1);
+  EXPECT_EQ(f.HomeText("Trades.DAT"), " 1 \r\n");
+  const std::string setup = f.HomeText("Setup.DAT").value_or("");
+  EXPECT_EQ(std::count(setup.begin(), setup.end(), '\n'), 24);
+  EXPECT_EQ(f.charts.calls.back(), "redraw");
+
+  SetCheckBox(*f.app, CustomizeBox::ShowTradesBox, false);
+  ApplyCustomize(*f.app, f.ui, f.customize, f.window);
+  EXPECT_EQ(f.HomeText("Trades.DAT"), " 0 \r\n");
+}
+
 }  // namespace
 }  // namespace tide

@@ -42,6 +42,12 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
          EXPECT_EQ(f.app->shell.WizardPickMode, 1);
          EXPECT_TRUE(f.prompt.Visible());
        }},
+      {"Trades",
+       [](ShellFixture& f) {
+         EXPECT_TRUE(f.trades.Visible());
+         EXPECT_EQ(f.trades.heading, "No security is drawn: open one with Files.");
+         EXPECT_TRUE(f.app->panels.TradeGridShown);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -54,7 +60,7 @@ TEST(ToolbarCommands, EveryKeyRunsItsCommand) {
     c.check(f);
   }
   // Every key of the toolbar is dispatched (Help is tested below).
-  ASSERT_EQ(ToolbarButtons().size(), 16u);
+  ASSERT_EQ(ToolbarButtons().size(), 17u);
   for (const ToolbarButton& button : ToolbarButtons()) {
     bool known = button.key == "Help";
     for (const Case& c : cases) known = known || button.key == c.key;

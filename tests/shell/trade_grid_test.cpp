@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include "shell/shell_test_support.h"
+#include "shell/toolbar_commands.h"
+
 namespace tide {
 namespace {
 
@@ -49,6 +52,60 @@ TEST(TradeGrid, ARowMovesTheViewOntoItsTrade) {
   for (const auto& c : cases) {
     const Trade trade{TradeSide::Long, c.entry, c.exit};
     EXPECT_EQ(ViewEndForTrade(*s, c.visible, trade), c.end) << c.entry << ".." << c.exit;
+  }
+}
+
+// A store with a long before bar 41 and a short after: one closed trade, one open.
+void LoadTwoTrades(ShellFixture& f) {
+  AnalysisStore& s = f.app->store;
+  s.FirstBar = 1;
+  s.LastBar = s.LastDataBar = s.ViewEndBar = 300;
+  for (int bar = 1; bar <= 301; ++bar) {
+    s.BarDate[bar] = static_cast<Single>(960000 + bar);
+    s.BarOpen[bar] = 100;
+    s.BarClose[bar] = 101;
+    s.StopLine[bar] = 99;
+    s.TradePosition[bar] = bar <= 40 ? 1.0f : -1.0f;
+  }
+  SecurityLocation shown;
+  shown.SecurityName = "TWO.TXT";
+  f.app->shell.Shown = shown;
+}
+
+TEST(TradeGrid, TradesShowsTheGridOfTheSecurityShownAndHidesIt) {
+  ShellFixture f;
+  LoadTwoTrades(f);
+  RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
+  EXPECT_TRUE(f.trades.Visible());
+  EXPECT_EQ(f.trades.heading, "Trades of TWO.TXT: the stop-and-reverse simulation on past data, before costs");
+  ASSERT_EQ(f.trades.contents.rows.size(), 2u);
+  EXPECT_EQ(f.trades.contents.openRow, 1);
+  EXPECT_FALSE(f.customize.Visible());
+
+  RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
+  EXPECT_FALSE(f.trades.Visible());
+  EXPECT_FALSE(f.app->panels.TradeGridShown);
+
+  // Files takes the middle: the grid goes, and the next Trades shows it again.
+  RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
+  RunToolbarCommand(*f.app, f.ui, f.views, "Customize");
+  EXPECT_FALSE(f.trades.Visible());
+  RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
+  EXPECT_TRUE(f.trades.Visible());
+}
+
+TEST(TradeGrid, ARowClickedShowsItsTrade) {
+  ShellFixture f;
+  LoadTwoTrades(f);
+  RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
+  ClickTradeRow(*f.app, f.trades, 0);  // bars 31..40 at spacing 8: 109 bars in view
+  EXPECT_EQ(f.app->store.ViewEndBar, 40 + (109 - 10) / 2);
+  EXPECT_FALSE(f.trades.Visible());
+  EXPECT_EQ(f.charts.calls, std::vector<std::string>{"redraw"});
+
+  for (int row : {-1, 2}) {
+    ClickTradeRow(*f.app, f.trades, row);
+    EXPECT_EQ(f.charts.calls.size(), 1u) << row;
   }
 }
 

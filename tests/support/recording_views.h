@@ -128,7 +128,16 @@ class RecordingWizardPrompt final : public WizardPromptView, public ShownRecord 
 
 class RecordingTradeGrid final : public TradeGridView, public ShownRecord {
  public:
+  std::string heading;
+  TradeGridContents contents;
+  int fills = 0;
+
   void Show(bool isShown) override { shown = isShown; }
+  void SetTrades(std::string_view text, const TradeGridContents& shownContents) override {
+    heading = text;
+    contents = shownContents;
+    ++fills;
+  }
 };
 
 // One recording view of each kind, and the shell's views over them.
