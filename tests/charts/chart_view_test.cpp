@@ -30,7 +30,9 @@ TEST(ChartView, VisibleBarsStopAtTheFirstStrokeAtOrLeftOfTheEdge) {
     EXPECT_EQ(f.app->view.VisibleBars, c.visible);
     EXPECT_EQ(LowestShownBar(ChartInputsOf(*f.app)), c.lowestShown);
     // A view with bars enough holds BarsInFullView.
-    if (c.bars > c.visible) EXPECT_EQ(BarsInFullView(c.spacing), c.visible);
+    if (c.bars > c.visible) {
+      EXPECT_EQ(BarsInFullView(c.spacing), c.visible);
+    }
   }
   ChartFixture f;
   f.LoadBars(200);
