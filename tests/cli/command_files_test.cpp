@@ -91,6 +91,8 @@ TEST(CommandFiles, AFailedWriteIsReportedAndLeavesTheFileAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
+    // A build without the Qt module makes no PDF at all.
+    if (!TIDE_QT_MODULE && c.line.find("--pdf") != std::string::npos) continue;
     const ShellRun run = Shell(c.line);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
