@@ -70,7 +70,7 @@ FilePanel::FilePanel(AppState& app, Ui& ui, StatusLineView& status, QWidget* par
   fullLoad->setObjectName("FullFileLoadOption");
   fastLoad->setObjectName("FastLoadOption");
 
-  OnRowChosen(*fileList_, [this](int row) { Forward(app_, [this, row] { ClickFileList(app_, ui_, row); }); });
+  OnRowChosen(*fileList_, [this](int row) { Forward(app_, [this, row] { ClickFileList(app_, row); }); });
   OnRowOpened(*fileList_, [this](int) { Forward(app_, [this] { RunFromFileList(app_, ui_, *this, status_); }); });
   OnRowChosen(*masterList_, [this](int row) { Forward(app_, [this, row] { ClickMasterList(app_, row); }); });
   OnRowOpened(*masterList_, [this](int) { Forward(app_, [this] { RunFromMasterList(app_, ui_, *this, status_); }); });

@@ -134,7 +134,7 @@ void SetupWizardWidgets::MakeDataTypeStep() {
   placer.Add(P::DataTypeTabs, P::WizardStep, *tabs_);
   tabs_->setObjectName("DataTypeTabs");
   QObject::connect(tabs_, &QTabWidget::currentChanged, &step,
-                   [this](int tab) { Forward(app_, [this, tab] { SelectDataTypeTab(app_, ui_, tab); }); });
+                   [this](int tab) { Forward(app_, [this, tab] { SelectDataTypeTab(app_, tab); }); });
 
   // The extensions belong to the ASCII tab: its page holds them.
   auto* extensions = new QGroupBox("FILE EXTENSION", asciiPage);
@@ -146,7 +146,7 @@ void SetupWizardWidgets::MakeDataTypeStep() {
     placer.Add(NthPlaced(P::ExtensionOption1, k), P::ExtensionFrame, *option);
     option->setObjectName(kExtensions[k].name);
     QObject::connect(option, &QRadioButton::clicked, &step,
-                     [this, k] { Forward(app_, [this, k] { SelectExtension(app_, ui_, k); }); });
+                     [this, k] { Forward(app_, [this, k] { SelectExtension(app_, k); }); });
   }
 }
 
@@ -155,11 +155,11 @@ void SetupWizardWidgets::MakeDriveStep() {
   auto* drives = List(WizardList::DriveList) = new QListWidget(&step);
   step.Placer().Add(P::DriveListBox, P::WizardStep, *drives);
   drives->setObjectName("DriveList");
-  OnRowChosen(*drives, [this](int row) { Forward(app_, [this, row] { ChooseDrive(app_, ui_, row); }); });
+  OnRowChosen(*drives, [this](int row) { Forward(app_, [this, row] { ChooseDrive(app_, row); }); });
   // The step's text asks for a double-click: it chooses the drive and goes on.
   OnRowOpened(*drives, [this](int row) {
     Forward(app_, [this, row] {
-      ChooseDrive(app_, ui_, row);
+      ChooseDrive(app_, row);
       WizardStepNext(app_, *this, 3);
     });
   });

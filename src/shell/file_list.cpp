@@ -92,7 +92,7 @@ void ShowDataFiles(AppState& app, Ui& ui, FilePanelView& files) {
 
 // A click names a security of the list on screen: its data type and folder
 // are the list's, whatever a run or a Quick Path has made current since.
-void ClickFileList(AppState& app, Ui& /*ui*/, int index) {
+void ClickFileList(AppState& app, int index) {
   const FileListState& list = app.panels.fileList;
   if (index < 0 || index >= static_cast<int>(list.Items.size())) return;
   ShellState& shell = app.shell;

@@ -36,7 +36,7 @@ void ShowDataFiles(AppState& app, Ui& ui, FilePanelView& files);
 // A single click on row index of FileList: the current security is that file,
 // of the data type and folder the list was filled for. A row the list does
 // not have changes nothing.
-void ClickFileList(AppState& app, Ui& ui, int index);
+void ClickFileList(AppState& app, int index);
 
 // A single click on row index of MasterList: the current security is that
 // entry of the master file the list was filled from, with its numbers.

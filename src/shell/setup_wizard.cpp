@@ -229,15 +229,15 @@ void WizardStepExit(AppState& /*app*/, SetupWizardView& view, int step) {
   if (step >= 1 && step <= 4) view.ShowStep(step, false);
 }
 
-void SelectDataTypeTab(AppState& app, Ui& /*ui*/, int tab) {
+void SelectDataTypeTab(AppState& app, int tab) {
   if (FormatOfTab(tab) != nullptr) app.panels.wizard.DataTypeTab = tab;
 }
 
-void SelectExtension(AppState& app, Ui& /*ui*/, int extension) {
+void SelectExtension(AppState& app, int extension) {
   if (extension >= 0 && extension < kExtensionCount) app.panels.wizard.ExtensionSelected = extension;
 }
 
-void ChooseDrive(AppState& app, Ui& /*ui*/, int row) {
+void ChooseDrive(AppState& app, int row) {
   WizardState& wizard = app.panels.wizard;
   if (row >= 0 && row < static_cast<int>(wizard.Drives.size())) wizard.DriveSelected = row;
 }

@@ -82,14 +82,14 @@ void WizardStepExit(AppState& app, SetupWizardView& view, int step);
 
 // Step 2: the tab strip's current tab (0..8) and the extension option chosen
 // (0 "* . *", 1..6 ASC, CSV, DAY, DOC, PRN, TXT).
-void SelectDataTypeTab(AppState& app, Ui& ui, int tab);
-void SelectExtension(AppState& app, Ui& ui, int extension);
+void SelectDataTypeTab(AppState& app, int tab);
+void SelectExtension(AppState& app, int extension);
 
 // The DataType step 2 gives for a tab and an extension option (-1: none).
 std::string DataTypeForTab(int tab, int extension);
 
 // Step 3: a row of the drive list chosen.
-void ChooseDrive(AppState& app, Ui& ui, int row);
+void ChooseDrive(AppState& app, int row);
 
 // Step 4: a double-click on a row of the directory list opens that directory.
 void OpenDirectoryRow(AppState& app, SetupWizardView& view, int row);

@@ -109,9 +109,9 @@ TEST(QuickPathStep1, SelectAndDoubleClickApplyTheRow) {
   EXPECT_EQ(f.app->panels.fileList.Pattern, "*.TXT");
   // Any case of the extension, files only, sorted ignoring case.
   EXPECT_EQ(f.files.fileList, (std::vector<std::string>{"IBM.TXT", "sp.txt"}));
-  ClickFileList(*f.app, f.ui, 1);
+  ClickFileList(*f.app, 1);
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
-  ClickFileList(*f.app, f.ui, 2);  // no such row
+  ClickFileList(*f.app, 2);  // no such row
   EXPECT_EQ(f.app->shell.SecurityName, "sp.txt");
 
   OpenQuickPathRow(*f.app, f.ui, f.wizard, f.files, 0);
@@ -127,7 +127,7 @@ TEST(QuickPathApply, AClickTakesTheTypeAndFolderOfItsList) {
   ApplyQuickPath(*f.app, f.ui, f.files, "ASCII       TXT    " + f.home.Path());
   f.app->shell.DataType = "Ensign         ";  // a portfolio run, say
   f.app->shell.DataPath = "/elsewhere";
-  ClickFileList(*f.app, f.ui, 0);
+  ClickFileList(*f.app, 0);
   const SecurityLocation expected{"ASCII       TXT", f.home.Path(), "sp.txt"};
   EXPECT_EQ(f.app->shell.DataType, expected.DataType);
   EXPECT_EQ(f.app->shell.DataPath, expected.DataPath);

@@ -34,11 +34,11 @@ TEST(WizardStep2, DataTypeFromTabAndExtension) {
 void WalkToStep4(ShellFixture& f, int tab, int extension, const std::string& drive) {
   OpenSetupWizard(*f.app, f.ui, f.views);
   WizardStepNext(*f.app, f.wizard, 1);
-  SelectDataTypeTab(*f.app, f.ui, tab);
-  if (extension >= 0) SelectExtension(*f.app, f.ui, extension);
+  SelectDataTypeTab(*f.app, tab);
+  if (extension >= 0) SelectExtension(*f.app, extension);
   WizardStepNext(*f.app, f.wizard, 2);
   f.app->panels.wizard.Drives = {drive};
-  ChooseDrive(*f.app, f.ui, 0);
+  ChooseDrive(*f.app, 0);
   WizardStepNext(*f.app, f.wizard, 3);
 }
 
@@ -110,7 +110,7 @@ TEST(WizardExit, EachStepHidesItselfAndStoresNothing) {
   f.app->shell.DataType = "CSI            ";
   OpenSetupWizard(*f.app, f.ui, f.views);
   WizardStepNext(*f.app, f.wizard, 1);
-  SelectDataTypeTab(*f.app, f.ui, 4);
+  SelectDataTypeTab(*f.app, 4);
   WizardStepExit(*f.app, f.wizard, 2);
   EXPECT_FALSE(f.wizard.steps[2]);
   EXPECT_EQ(f.app->shell.DataType, "CSI            ");
