@@ -146,6 +146,37 @@ TEST(CommandFiles, CommandsThatOnlyReadLeaveNoTrace) {
   }
 }
 
+// Only the commands that draw need the Qt module: the others run from a
+// program without it, and the program from the build folder never opens it
+// for them; the drawing ones say what is missing, exit 1 and write nothing.
+TEST(CommandFiles, OnlyDrawingNeedsTheQtModule) {
+  Files f;
+  const std::string alone = f.folder.File("alone/tide98");
+  std::filesystem::create_directories(f.folder.File("alone"));
+  std::filesystem::copy_file(TIDE_BINARY, alone);
+  const std::string a = Quoted(f.a), home = " --home " + Quoted(f.home);
+  const std::string drawNothing[] = {"analyze " + a, "advise " + a, "trades " + a,
+                                     "render --ops " + Quoted(f.folder.File("ops")) + " " + a, "summary" + home,
+                                     "portfolio list" + home};
+  for (const std::string& arguments : drawNothing) {
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(Shell(Quoted(alone) + " " + arguments + " >/dev/null").status, 0);
+    const ShellRun traced = Shell("LD_DEBUG=files \"$TIDE98\" " + arguments + " >/dev/null");
+    EXPECT_EQ(traced.out.find("libtide98_qt"), std::string::npos);
+    EXPECT_EQ(traced.out.find("libQt"), std::string::npos);
+  }
+  const std::string draw[] = {"render --png " + Quoted(f.folder.File("out.png")) + " " + a,
+                              "summary --pdf " + Quoted(f.folder.File("out.pdf")) + home};
+  for (const std::string& arguments : draw) {
+    SCOPED_TRACE(arguments);
+    const ShellRun run = Shell(Quoted(alone) + " " + arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("the desktop and the pictures need libtide98_qt.so beside tide98"), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(f.folder.File("out.png")));
+  EXPECT_FALSE(std::filesystem::exists(f.folder.File("out.pdf")));
+}
+
 // A Portfolo.DAT this user may not read is never replaced: not by an
 // addition, not by a sort.
 TEST(CommandFiles, AnUnreadablePortfolioIsLeftWhole) {
