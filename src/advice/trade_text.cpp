@@ -36,6 +36,11 @@ std::array<std::string, 5> TradeGridRow(const AnalysisStore& s, const Trade& tra
           Price(trade.exit) + (trade.Open() ? "  open" : ""), Price(trade.profit), Price(trade.cumulativeProfit)};
 }
 
+std::string NoTradesText(const AnalysisStore& s) {
+  return "None: the simulation starts on the 31st bar analysed, and " +
+         std::to_string(std::max(0, s.LastBar - s.FirstBar + 1)) + " were analysed.";
+}
+
 std::vector<FigureLine> FigureLines(const TradeFigures& f) {
   char percent[32];
   std::snprintf(percent, sizeof percent, "%.1f%%", f.winnerPercent);

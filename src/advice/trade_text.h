@@ -27,6 +27,9 @@ struct FigureLine {
 };
 std::vector<FigureLine> FigureLines(const TradeFigures& figures);
 
+// Why a security drawn has no trade: the simulation starts on its 31st bar.
+std::string NoTradesText(const AnalysisStore& s);
+
 // The command line's table: a heading line, then a line per trade with its
 // entry date, side, entry, exit date ("open" for the trade still open), exit,
 // profit and cumulative profit in right-aligned columns.

@@ -1,7 +1,6 @@
 // tide98 trades: the trade list and figures of the last SOURCE.
 #include "cli/trades_command.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "advice/trade_text.h"
@@ -17,8 +16,7 @@ namespace {
 void PrintTrades(const AnalysisStore& s, const std::vector<Trade>& trades, const std::string& name, std::ostream& out) {
   out << "Trades of " << name << ": the stop-and-reverse simulation on past data, before costs\n\n";
   if (trades.empty())
-    out << "None: the simulation starts on the 31st bar analysed, and " << std::max(0, s.LastBar - s.FirstBar + 1)
-        << " were analysed.\n";
+    out << NoTradesText(s) << '\n';
   else
     out << TradeTable(s, trades) << '\n' << FiguresText(FiguresOf(trades));
 }

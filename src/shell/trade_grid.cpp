@@ -27,7 +27,10 @@ std::string TradeGridHeading(const AppState& app) {
 
 void FillTradeGrid(const AppState& app, TradeGridView& grid) {
   const bool drawn = app.shell.Shown && app.store.LastBar >= 1;
-  grid.SetTrades(TradeGridHeading(app), drawn ? TradeGridOf(app.store, TradeList(app.store)) : TradeGridContents{});
+  const std::vector<Trade> trades = drawn ? TradeList(app.store) : std::vector<Trade>{};
+  // An empty grid says why it is empty.
+  const std::string heading = TradeGridHeading(app) + (drawn && trades.empty() ? "\n" + NoTradesText(app.store) : "");
+  grid.SetTrades(heading, TradeGridOf(app.store, trades));
 }
 
 void CloseTradeGrid(AppState& app, TradeGridView& grid) {

@@ -92,6 +92,13 @@ TEST(TradeGrid, TradesShowsTheGridOfTheSecurityShownAndHidesIt) {
   EXPECT_FALSE(f.trades.Visible());
   RunToolbarCommand(*f.app, f.ui, f.views, "Trades");
   EXPECT_TRUE(f.trades.Visible());
+
+  // Too few bars for the simulation: the empty grid says why.
+  f.app->store.LastBar = 20;
+  FillTradeGrid(*f.app, f.trades);
+  EXPECT_TRUE(f.trades.contents.rows.empty());
+  EXPECT_EQ(f.trades.heading, "Trades of TWO.TXT: the stop-and-reverse simulation on past data, before costs\n"
+                              "None: the simulation starts on the 31st bar analysed, and 20 were analysed.");
 }
 
 TEST(TradeGrid, ARowClickedShowsItsTrade) {
