@@ -107,6 +107,8 @@ void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter&
   printer.DrawPicture(PictureRectOnPage(picture, printable));
   printer.EndDocument();
   ui.SetCursor(Cursor::Default);
+  if (const std::string failure = printer.Failure(); !failure.empty())
+    ui.ShowMessage(std::string(kPrintFailureText) + "\n" + failure, kPrintFailureTitle);
 }
 
 }  // namespace tide

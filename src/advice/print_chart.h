@@ -16,6 +16,11 @@ constexpr float kPrintMargin = 720;
 constexpr float kPrintHeadingHeight = 300;
 constexpr float kPrintHeadingGap = 180;
 
+// A job that ended without its page (a PDF that could not be written, a
+// printer that did not take it): this message, the cause on its second line.
+constexpr const char* kPrintFailureTitle = "Print Error";
+constexpr const char* kPrintFailureText = "The screen could not be printed.";
+
 // A day of the calendar.
 struct CalendarDay {
   int year = 0, month = 0, day = 0;
@@ -27,7 +32,7 @@ struct CalendarDay {
 // high, low, close, the last bar's change, the stop in force, and five
 // blanks), one pass of the event loop, the busy pointer, the capture, the
 // heading and the picture on the page, the end of the job and the default
-// pointer. The heading is dated today.
+// pointer, then the failure's message if the job failed. The heading is dated today.
 void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer);
 void PrintChart(AppState& app, Ui& ui, PriceMonitorView& monitor, ScreenPrinter& printer, const CalendarDay& today);
 

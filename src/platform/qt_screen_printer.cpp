@@ -1,7 +1,6 @@
 // Capturing the screen and printing it on one page.
 #include "platform/qt_screen_printer.h"
 
-#include <QFile>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -11,14 +10,12 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdio>
+#include "io/output_file.h"
 
 namespace tide {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-
-QString TemporaryPath(const QString& path) { return path + ".tmp"; }
 
 }  // namespace
 
@@ -30,18 +27,19 @@ QtScreenPrinter::QtScreenPrinter(QWidget* window)
   printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
+// A job that never ended writes nothing: its PDF was only in memory.
 QtScreenPrinter::~QtScreenPrinter() {
-  // A job that never ended leaves no half document behind.
-  if (painter_ != nullptr && painter_->isActive()) {
-    painter_->end();
-    if (!pdfPath_.isEmpty()) QFile::remove(TemporaryPath(pdfPath_));
-  }
+  if (painter_ != nullptr && painter_->isActive()) painter_->end();
 }
 
 void QtScreenPrinter::PrintToPdf(const QString& path) {
   pdfPath_ = path;
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(TemporaryPath(path));
+}
+
+QString QtScreenPrinter::PdfTarget() const {
+  if (!pdfPath_.isEmpty()) return pdfPath_;
+  return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
 }
 
 bool QtScreenPrinter::ChoosePrinter() {
@@ -79,7 +77,19 @@ PictureSize QtScreenPrinter::PrintableArea() {
 QPainter* QtScreenPrinter::Page() {
   if (painter_ == nullptr) {
     painter_ = std::make_unique<QPainter>();
-    painter_->begin(printer_.get());
+    if (PdfTarget().isEmpty()) {
+      painter_->begin(printer_.get());
+    } else {
+      // Laid out as the printer is, so that the twips land where they would.
+      pdfBuffer_ = std::make_unique<QBuffer>(&pdfBytes_);
+      pdfBuffer_->open(QIODevice::WriteOnly);
+      pdfWriter_ = std::make_unique<QPdfWriter>(pdfBuffer_.get());
+      pdfWriter_->setCreator(QStringLiteral("TIDE98"));
+      pdfWriter_->setTitle(QStringLiteral("TIDE98"));
+      pdfWriter_->setResolution(printer_->resolution());
+      pdfWriter_->setPageLayout(printer_->pageLayout());
+      painter_->begin(pdfWriter_.get());
+    }
   }
   return painter_->isActive() ? painter_.get() : nullptr;
 }
@@ -110,12 +120,20 @@ void QtScreenPrinter::DrawPicture(const TwipsRect& rect) {
 }
 
 void QtScreenPrinter::EndDocument() {
-  if (painter_ == nullptr || !painter_->isActive()) return;
-  painter_->end();
+  if (painter_ == nullptr) return;  // nothing was drawn
+  const bool painted = painter_->isActive() && painter_->end();
   painter_.reset();
-  if (pdfPath_.isEmpty()) return;
-  // The finished file replaces any earlier one whole.
-  std::rename(TemporaryPath(pdfPath_).toLocal8Bit().constData(), pdfPath_.toLocal8Bit().constData());
+  pdfWriter_.reset();
+  const QString pdf = PdfTarget();
+  if (!painted) {
+    failure_ = pdf.isEmpty() ? "the printer did not take the job" : pdf.toStdString() + ": the PDF could not be made";
+    return;
+  }
+  if (pdf.isEmpty()) return;
+  // The finished file replaces any earlier one whole, or not at all.
+  const WriteOutcome written = WriteOutputFile(
+      pdf.toStdString(), std::string_view(pdfBytes_.constData(), static_cast<std::size_t>(pdfBytes_.size())));
+  if (!written.ok) failure_ = pdf.toStdString() + ": " + written.reason;
 }
 
 }  // namespace tide

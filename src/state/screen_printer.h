@@ -2,6 +2,7 @@
 // screen printed scaled onto one page under a heading, free of any toolkit.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/window_geometry.h"
@@ -33,6 +34,9 @@ class ScreenPrinter {
   virtual void DrawPicture(const TwipsRect& rect) = 0;
   // Ends the print job: the page goes to the printer.
   virtual void EndDocument() = 0;
+  // Why the job ended without its page, with the system's reason; empty when
+  // it went through.
+  virtual std::string Failure() const { return ""; }
 };
 
 }  // namespace tide

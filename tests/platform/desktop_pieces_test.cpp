@@ -88,6 +88,15 @@ TEST(QtScreenPrinter, PrintsTheCapturedScreenIntoAPdfFileWholeUnderItsHeading) {
   wide.DrawText({720, 720, 7200, 300}, "wide");
   wide.EndDocument();
   EXPECT_EQ(PdfIsLandscape(ReadFileBytes(folder.File("wide.pdf")).value_or("")), true);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // A PDF that cannot be written is said, with the system's reason.
+  QtScreenPrinter full(&window);
+  full.PrintToPdf(QStringLiteral("/dev/full"));
+  PrintChart(app, ui, monitor, full, {2024, 12, 13});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].title, "Print Error");
+  EXPECT_EQ(ui.messages[0].text, "The screen could not be printed.\n/dev/full: No space left on device");
 
   const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (program.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
