@@ -39,6 +39,15 @@ QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent), font_
   PreparePage(printer_);
 }
 
+std::unique_ptr<QPdfWriter> PdfWriterLike(const QPrinter& printer, QIODevice& device) {
+  auto writer = std::make_unique<QPdfWriter>(&device);
+  writer->setCreator(QStringLiteral("TIDE98"));
+  writer->setTitle(QStringLiteral("TIDE98"));
+  writer->setResolution(printer.resolution());
+  writer->setPageLayout(printer.pageLayout());
+  return writer;
+}
+
 QtPrinter::QtPrinter(PdfFile target) : pdfPath_(std::move(target.path)), font_(QApplication::font()) {
   printer_.setOutputFormat(QPrinter::PdfFormat);
   PreparePage(printer_);
@@ -129,12 +138,8 @@ bool QtPrinter::WritePdfFile(const std::string& path) {
   if (!buffer.open(QIODevice::WriteOnly)) return false;
   bool painted = false;
   {
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("TIDE98"));
-    writer.setTitle(QStringLiteral("TIDE98"));
-    writer.setResolution(printer_.resolution());
-    writer.setPageLayout(printer_.pageLayout());
-    painted = PaintJob(writer);
+    const std::unique_ptr<QPdfWriter> writer = PdfWriterLike(printer_, buffer);
+    painted = PaintJob(*writer);
   }
   if (!painted) {
     failure_ = path + ": the PDF could not be made";

@@ -3,11 +3,13 @@
 
 #include <QFont>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 
 #include "state/printer.h"
@@ -16,6 +18,10 @@ class QProgressDialog;
 class QWidget;
 
 namespace tide {
+
+// A PDF writer into device laid out as printer is (page, margins, resolution),
+// so that what is painted lands where it would on the printer.
+std::unique_ptr<QPdfWriter> PdfWriterLike(const QPrinter& printer, QIODevice& device);
 
 // Where a QtPrinter's job goes when it is not a printer: a PDF file.
 struct PdfFile {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "io/output_file.h"
+#include "platform/qt_printer.h"
 
 namespace tide {
 namespace {
@@ -83,11 +84,7 @@ QPainter* QtScreenPrinter::Page() {
       // Laid out as the printer is, so that the twips land where they would.
       pdfBuffer_ = std::make_unique<QBuffer>(&pdfBytes_);
       pdfBuffer_->open(QIODevice::WriteOnly);
-      pdfWriter_ = std::make_unique<QPdfWriter>(pdfBuffer_.get());
-      pdfWriter_->setCreator(QStringLiteral("TIDE98"));
-      pdfWriter_->setTitle(QStringLiteral("TIDE98"));
-      pdfWriter_->setResolution(printer_->resolution());
-      pdfWriter_->setPageLayout(printer_->pageLayout());
+      pdfWriter_ = PdfWriterLike(*printer_, *pdfBuffer_);
       painter_->begin(pdfWriter_.get());
     }
   }

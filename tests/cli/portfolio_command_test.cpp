@@ -99,29 +99,8 @@ TEST(PortfolioCommandLine, RefusalsGoToStandardErrorAndLeaveTheFile) {
   }
 }
 
-TEST(SummaryCommandLine, WritesThePrintersLinesToStandardOutput) {
-  CommandFixture f;
-  ASSERT_EQ(RunTide(f.dir, f.data, "portfolio add --home '" + f.home + "' C.TXT a.txt").status, 0);
-  const Result r = RunTide(f.dir, f.dir.Path(), "summary --home '" + f.home + "'");
-  ASSERT_EQ(r.status, 0) << r.err;
-
-  // The same portfolio summarised in this process, onto a recording printer.
-  AppState app;
-  app.shell.HomeFolder = f.home;
-  RecordingUi ui;
-  RecordingViews screen;
-  RecordingPrinter printer;
-  LoadPortfolio(app, ui, screen.files);
-  PrintPortfolioSummary(app, ui, screen.files, screen.status, printer);
-  std::string expected;
-  for (const std::string& line : printer.lines) expected += line + "\n";
-  EXPECT_EQ(r.out, expected);
-  EXPECT_EQ(printer.lines.size(), 7u + 2 + 1);
-  EXPECT_EQ(printer.lines[7].substr(0, 22), "    C.TXT             ");
-}
-
-// The page of the home folder's portfolio as this process prints it.
-std::string SummaryPage(const std::string& home, std::int16_t fastLoad) {
+// The lines of the home folder's portfolio page as this process prints them.
+std::vector<std::string> SummaryLines(const std::string& home, std::int16_t fastLoad) {
   AppState app;
   app.shell.HomeFolder = home;
   app.settings.FastLoad = fastLoad;
@@ -130,9 +109,26 @@ std::string SummaryPage(const std::string& home, std::int16_t fastLoad) {
   RecordingPrinter printer;
   LoadPortfolio(app, ui, screen.files);
   PrintPortfolioSummary(app, ui, screen.files, screen.status, printer);
+  return printer.lines;
+}
+
+std::string SummaryPage(const std::string& home, std::int16_t fastLoad) {
   std::string page;
-  for (const std::string& line : printer.lines) page += line + "\n";
+  for (const std::string& line : SummaryLines(home, fastLoad)) page += line + "\n";
   return page;
+}
+
+TEST(SummaryCommandLine, WritesThePrintersLinesToStandardOutput) {
+  CommandFixture f;
+  ASSERT_EQ(RunTide(f.dir, f.data, "portfolio add --home '" + f.home + "' C.TXT a.txt").status, 0);
+  const Result r = RunTide(f.dir, f.dir.Path(), "summary --home '" + f.home + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  // The same portfolio summarised in this process, onto a recording printer.
+  const std::vector<std::string> lines = SummaryLines(f.home, 0);
+  EXPECT_EQ(r.out, SummaryPage(f.home, 0));
+  EXPECT_EQ(lines.size(), 7u + 2 + 1);
+  EXPECT_EQ(lines[7].substr(0, 22), "    C.TXT             ");
 }
 
 TEST(SummaryCommandLine, FastLoadComesFromSetupFile) {
